@@ -1,0 +1,77 @@
+// The command-line tool's frame: global options, the command table, a session over the engine.
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "app/Host.h"
+#include "app/MainState.h"
+
+namespace cli {
+
+// Wrong usage: exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct GlobalOptions {
+    QString home;                 // --home, else the per-user data folder
+    std::optional<QDate> today;   // --today
+};
+
+// Messages go to standard error; questions are answered yes; no sound.
+class CliHost : public ko::Host {
+public:
+    int messagesShown = 0;
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString&, const QString&) override { return true; }
+    void playSound(const QString&) override {}
+};
+
+// The engine state as the window has it after start-up, before the update.
+struct Session {
+    CliHost host;
+    std::unique_ptr<ko::MainState> state;
+};
+std::unique_ptr<Session> startSession(const GlobalOptions& options);
+
+class Args;
+// Takes the global options out of the words, wherever they stand.
+GlobalOptions takeGlobalOptions(Args& args);
+
+// The arguments of one command: options are taken out by name, what is left are the positional words.
+class Args {
+public:
+    explicit Args(QStringList words) : words_(std::move(words)) {}
+    QStringList takeAll(const QString& option);  // every value of a repeated option
+    std::optional<QString> take(const QString& option);
+    bool takeFlag(const QString& option);
+    // The remaining words; any word that still looks like an option is wrong usage.
+    QStringList positional() const;
+    const QStringList& remaining() const { return words_; }
+
+private:
+    QStringList words_;
+};
+
+// Helpers shared by the commands.
+QDate parseDateArg(const QString& text);
+bool parseOnOff(const QString& option, const QString& value);
+void out(const QString& line);  // one line to standard output
+
+struct Command {
+    const char* name;
+    const char* usage;  // shown by --help
+    int (*run)(const GlobalOptions&, Args&);
+};
+std::vector<Command>& commands();
+struct RegisterCommand {
+    explicit RegisterCommand(Command c) { commands().push_back(c); }
+};
+
+}  // namespace cli

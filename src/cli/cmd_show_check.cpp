@@ -1,0 +1,126 @@
+// orakel show and orakel check: the shown drawing, and the tip rows checked against it.
+#include <QRegularExpression>
+
+#include "Cli.h"
+#include "app/Dates.h"
+
+namespace cli {
+
+namespace {
+
+void applyDayFilters(ko::MainState& s, Args& args) {
+    if (auto sa = args.take(QStringLiteral("--sa"))) s.params.CheckBox[16] = parseOnOff(QStringLiteral("--sa"), *sa);
+    if (auto mi = args.take(QStringLiteral("--mi"))) s.params.CheckBox[17] = parseOnOff(QStringLiteral("--mi"), *mi);
+}
+
+// The evaluation for DATE (default today); false when the history file was missing.
+bool evaluateFor(ko::MainState& s, const QStringList& positional) {
+    if (positional.size() > 1) throw UsageError(QStringLiteral("more than one date given"));
+    double date = positional.isEmpty() ? s.today() : ko::dayCount(parseDateArg(positional.first()));
+    s.setDateTimePicker1(date);
+    return s.SpeedButton5Click();
+}
+
+int runShow(const GlobalOptions& options, Args& args) {
+    QStringList steps = args.takeAll(QStringLiteral("--step"));
+    for (const QString& step : steps)
+        if (step != QStringLiteral("prev") && step != QStringLiteral("next"))
+            throw UsageError(QStringLiteral("--step takes prev or next"));
+    auto session = startSession(options);
+    ko::MainState& s = *session->state;
+    applyDayFilters(s, args);
+    if (!evaluateFor(s, args.positional())) return 1;
+    for (const QString& step : steps) step == QStringLiteral("prev") ? s.SpeedButton6Click() : s.SpeedButton7Click();
+    out(QStringLiteral("Position: %1").arg(s.Position));
+    out(QStringLiteral("Label29: ") + s.Label29);
+    out(QStringLiteral("Label13: ") + s.Label13);
+    out(QStringLiteral("Label77: ") + s.Label77);
+    return 0;
+}
+
+QString orBlank(const QString& text) { return text.isEmpty() ? QStringLiteral("_") : text; }
+
+void fillRows(ko::MainState& s, const QStringList& rowOptions) {
+    if (rowOptions.size() > 14) throw UsageError(QStringLiteral("more than 14 --row"));
+    for (int r = 0; r < rowOptions.size(); ++r) {
+        QStringList words = rowOptions[r].split(u' ', Qt::SkipEmptyParts);
+        if (words.size() != 6 && words.size() != 7)
+            throw UsageError(QStringLiteral("--row takes six numbers and an optional lucky number: ") + rowOptions[r]);
+        for (int b = 0; b < 6; ++b) s.setBoxText(r, b, words[b]);
+        s.setLuckyText(r, words.size() == 7 ? words[6] : QStringLiteral("-"));
+    }
+}
+
+void setJokerLots(ko::MainState& s, const QStringList& jokerOptions) {
+    static const QRegularExpression form(QStringLiteral("^([1-3]):(\\d{6})$"));
+    for (const QString& option : jokerOptions) {
+        auto m = form.match(option);
+        if (!m.hasMatch()) throw UsageError(QStringLiteral("--joker takes K:dddddd with K from 1 to 3: ") + option);
+        ko::JokerLot& lot = s.jokerLots[m.captured(1).toInt() - 1];
+        lot.enabled = true;
+        for (int p = 0; p < 6; ++p) lot.digits[p] = m.captured(2)[p].digitValue();
+    }
+}
+
+void printRows(const ko::MainState& s) {
+    for (int r = 0; r < 14; ++r) {
+        const ko::TipRow& row = s.rows[r];
+        QStringList boxes, marks;
+        for (int b = 0; b < 6; ++b) {
+            boxes << orBlank(row.boxes[b]);
+            marks << QString::number(static_cast<int>(row.marks[b]));
+        }
+        out(QStringLiteral("%1: %2 | %3 | sum %4 | hits %5 (%6) | marks %7")
+                .arg(r + 1)
+                .arg(boxes.join(u' '), orBlank(row.lucky), orBlank(row.sumLabel), orBlank(row.hitsLabel),
+                     row.hitsColour == ko::TextColour::Red ? QStringLiteral("red") : QStringLiteral("black"),
+                     marks.join(u' ')));
+    }
+    QStringList tally;
+    for (int h = 0; h <= 6; ++h) tally << QStringLiteral("%1:%2/%3").arg(h).arg(s.Statistik[h][0]).arg(s.Statistik[h][1]);
+    out(QStringLiteral("Statistik: ") + tally.join(u' '));
+    out(QStringLiteral("Losnummer: %1 (%2)")
+            .arg(s.LosnummerCaption,
+                 s.LosnummerColour == ko::TextColour::Red ? QStringLiteral("red") : QStringLiteral("black")));
+}
+
+int runCheck(const GlobalOptions& options, Args& args) {
+    QStringList rowOptions = args.takeAll(QStringLiteral("--row"));
+    QStringList jokerOptions = args.takeAll(QStringLiteral("--joker"));
+    auto replayNumber = args.take(QStringLiteral("--replay"));
+    auto session = startSession(options);
+    ko::MainState& s = *session->state;
+    applyDayFilters(s, args);
+    fillRows(s, rowOptions);
+    setJokerLots(s, jokerOptions);
+    if (replayNumber) s.LosNr = *replayNumber;
+    bool found = evaluateFor(s, args.positional());
+    printRows(s);
+    return found ? 0 : 1;
+}
+
+const RegisterCommand show{{"show",
+                            "orakel show [DATE] [--sa on|off] [--mi on|off] [--step prev|next]...\n"
+                            "  Shows the first drawing on or after DATE (default today, so the newest), then\n"
+                            "  steps as the previous and next buttons do, with the weekday filters given.\n"
+                            "  Prints: Position: N / Label29: <drawing line> / Label13: <digit sum> /\n"
+                            "  Label77: <Joker line>. A missing history file is created empty (exit 1).",
+                            runShow}};
+
+const RegisterCommand check{
+    {"check",
+     "orakel check [DATE] [--row \"n1 n2 n3 n4 n5 n6 [L]\"]... [--replay R] [--joker K:dddddd]...\n"
+     "             [--sa on|off] [--mi on|off]\n"
+     "  Fills the tip rows (each --row the next row, typed as into the boxes; L is the lucky\n"
+     "  number, \"-\" when left out), sets the player's Replay number R and the Joker lot\n"
+     "  numbers K = 1 to 3, then evaluates the rows against the drawing of DATE. Prints one\n"
+     "  line per row r = 1 to 14:\n"
+     "    r: b1 b2 b3 b4 b5 b6 | L | sum S | hits H (red|black) | marks m1 m2 m3 m4 m5 m6\n"
+     "  (marks: 0 window colour, 1 lime, 2 yellow; an empty text prints as _), then\n"
+     "    Statistik: 0:a/b 1:a/b ... 6:a/b   (a without, b with the extra number)\n"
+     "    Losnummer: <caption> (red|black)",
+     runCheck}};
+
+}  // namespace
+
+}  // namespace cli

@@ -1,0 +1,34 @@
+// Day counts (day 0 = 30 December 1899) and the fixed date formats of the program.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace ko {
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+double roundHalfEven(double value);
+
+double dayCount(const QDate& date);
+// The calendar date of a day count; the time of day is cut off.
+QDate dateOf(double days);
+// Day of the week, 1 = Monday to 7 = Sunday.
+int weekdayOf(double days);
+
+bool isWednesday(double days);
+bool isSaturdayOrSunday(double days);
+
+// "Sa", "Mi", ...: the short weekday names the headers show.
+QString shortWeekdayName(int dayOfWeek);
+QString longWeekdayName(int dayOfWeek);
+
+QString formatDdMmYyyy(double days);     // 05.06.2021
+QString formatDddDdMmYy(double days);    // Sa 05.06.21
+QString formatDdddDdMmYy(double days);   // Samstag 05.06.21
+QString formatYyyymmdd(double days);     // 20210605
+
+// Accepts YYYY-MM-DD and dd.mm.yyyy (also d.m.yyyy).
+std::optional<QDate> parseDate(const QString& text);
+
+}  // namespace ko

@@ -1,0 +1,28 @@
+// What the engine asks of whoever drives it: message boxes, questions, sounds.
+#pragma once
+
+#include <QString>
+
+namespace ko {
+
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual void showMessage(const QString& text) = 0;
+    virtual bool askYesNo(const QString& text, const QString& caption) = 0;
+    // Plays the program's sound file of that name asynchronously; a newer start cuts the older.
+    virtual void playSound(const QString& fileName) = 0;
+};
+
+// A host that asks nobody: messages are collected, questions answered with a fixed answer, sounds counted.
+class QuietHost : public Host {
+public:
+    QStringList messages;
+    int soundsPlayed = 0;
+    bool answer = true;
+    void showMessage(const QString& text) override { messages << text; }
+    bool askYesNo(const QString&, const QString&) override { return answer; }
+    void playSound(const QString&) override { ++soundsPlayed; }
+};
+
+}  // namespace ko

@@ -1,0 +1,66 @@
+// The main state: construction, dates, the history file and the start-up steps.
+#include "app/MainState.h"
+
+#include <QDateTime>
+
+#include "app/Dates.h"
+
+namespace ko {
+
+namespace {
+const double kPickerMin = 2;  // 1 January 1900
+const double kPickerMax = 2958465;  // 31 December 9999
+}  // namespace
+
+MainState::MainState(Host& h, QString home) : host(h), Home(std::move(home)) {
+    if (!Home.endsWith(u'/')) Home += u'/';
+    DateTimePicker2 = designedStartDate();
+}
+
+double MainState::designedStartDate() { return dayCount(QDate(2013, 1, 7)); }
+
+double MainState::today() const { return dayCount(todayOverride_.value_or(QDate::currentDate())); }
+
+bool MainState::setDateTimePicker1(double date) {
+    if (!(date >= kPickerMin && date <= kPickerMax)) return false;
+    DateTimePicker1 = std::floor(date);
+    return true;
+}
+
+bool MainState::setDateTimePicker2(double date) {
+    if (!(date >= kEarliestStartDate && date <= kPickerMax)) return false;
+    DateTimePicker2 = std::floor(date);
+    return true;
+}
+
+HistoryFile& MainState::history() {
+    if (!history_ || history_->path() != historyPath()) history_ = std::make_unique<HistoryFile>(historyPath());
+    return *history_;
+}
+
+void MainState::startupBegin() {
+    dfb = today();
+    SoundName = QStringLiteral("yippee.wav");
+    LaufMax = 100000;
+    sortieren = false;
+}
+
+void MainState::updateLosnummerCaption() {
+    LosnummerCaption = LosNr.isEmpty() ? messages.text(54) : messages.text(12) + QStringLiteral(": ") + LosNr;
+}
+
+bool MainState::convertOldHistory() {
+    ZahlenFile = QString::fromLatin1(HistoryFile::kFileName);
+    return HistoryFile::convertOldFile(Home);
+}
+
+void MainState::seedRandomFromClock() {
+    random.seed(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void MainState::startupDates() {
+    aktDatum = DateTimePicker2;
+    setDateTimePicker1(today());
+}
+
+}  // namespace ko

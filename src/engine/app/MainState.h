@@ -1,0 +1,123 @@
+// The main window's working state and the operations on it; the windows and the command-line tool drive these.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "app/Host.h"
+#include "app/MessageList.h"
+#include "app/Random.h"
+#include "evaluation/RowCheck.h"
+#include "generation/Parameters.h"
+#include "generation/TipRows.h"
+#include "history/HistoryFile.h"
+#include "statistics/ChartData.h"
+
+namespace ko {
+
+// One Joker lot number of the print settings: six digits and the box that enables it.
+struct JokerLot {
+    bool enabled = false;
+    std::array<int, 6> digits{};
+};
+
+class MainState {
+public:
+    MainState(Host& host, QString home);
+
+    Host& host;
+
+    // --- the members of the main window ---
+    QString Home;  // ends in a slash
+    QString ZahlenFile = QString::fromLatin1(HistoryFile::kFileName);
+    int Position = 0;
+    double Datum1 = 0;
+    CheckDrawing Zahl{};
+    uint8_t replay = 0;
+    QString Super6Zahl;
+    double aktDatum = 0;
+    double dfb = 0;
+    QString LosNr;
+    QString SoundName;
+    int LaufMax = 0;
+    bool sortieren = false;
+    RowCheckResult rowCheck;  // Gewinn, Treffer, Zusatz, Super of the last row check
+    std::array<std::array<int, 2>, 7> Statistik{};
+    int groesse = 0;
+    int TippTop = 53;
+    int TippLeft = 32;
+    int Pageformat = 0;
+    int neuerSchein = 0;
+    int Land = 1;
+    int Sprache = 0;
+
+    std::array<TipRow, 14> rows;
+    Parameters params;
+    std::array<JokerLot, 3> jokerLots;
+    MessageList messages;
+    RandomGenerator random;
+
+    // --- the controls whose values the operations read and write ---
+    double DateTimePicker1 = 0;  // end date; follows the shown drawing
+    double DateTimePicker2 = 0;  // start date of the statistics
+    QString Label29, Label35, Label13, Label77;
+    QString LosnummerCaption = QStringLiteral("Replay");
+    TextColour LosnummerColour = TextColour::Black;
+    QString statusPanel0, statusPanel1;
+    ChartData Chart1, Chart2;
+
+    static constexpr int kEarliestStartDate = 32949;  // 17 March 1990
+    static double designedStartDate();                // 7 January 2013
+
+    // --- dates ---
+    // Today's date, or the date set for scripting and tests.
+    double today() const;
+    void setToday(std::optional<QDate> date) { todayOverride_ = date; }
+    // A date the picker refuses (outside 1900 to 9999) is ignored: false.
+    bool setDateTimePicker1(double date);
+    bool setDateTimePicker2(double date);
+
+    // --- the history ---
+    QString historyPath() const { return Home + ZahlenFile; }
+    HistoryFile& history();
+
+    // --- start-up ---
+    void startupBegin();                  // dfb, SoundName, LaufMax, sortieren
+    void updateLosnummerCaption();        // the Replay label as start-up sets it
+    bool convertOldHistory();             // the one-time conversion of Zahlen.dat
+    void seedRandomFromClock();
+    void startupDates();                  // aktDatum from the start date, DateTimePicker1 := today
+
+    // --- display and navigation ---
+    // The evaluation for the date of DateTimePicker1. False when the history file was missing (then created).
+    bool SpeedButton5Click();
+    void SpeedButton6Click();  // previous drawing
+    void SpeedButton7Click();  // next drawing
+    // Whether a drawing of that date is skipped by the weekday filters.
+    bool isDaySwitchedOff(double date) const;
+    // Whether a drawing of that date passes the day filter of the statistics.
+    bool passesDayFilter(double date) const;
+
+    // --- the tip rows ---
+    void Komplettcheck();
+    // Writes a box's text as typing would: the change check applies.
+    void setBoxText(int row, int box, const QString& text);
+    void setLuckyText(int row, const QString& text) { rows[row].lucky = text; }
+    void Edit1Exit();
+    void Label30Click(int row);  // lock or unlock
+    void SpeedButton11Click();   // clear every unlocked row
+    bool Loeschendertipp();      // ask, then clear; true when cleared
+
+private:
+    void showDrawing(const TZiehung& z);                        // navigation's header texts
+    void showEvaluated(const TZiehung& z, const char* blanks);  // the evaluation's header texts
+    void checkReplayAndJoker();
+
+    std::optional<QDate> todayOverride_;
+    std::unique_ptr<HistoryFile> history_;
+};
+
+}  // namespace ko

@@ -1,0 +1,22 @@
+// The message list.
+#include "app/MessageList.h"
+
+#include <QFileInfo>
+
+#include "app/TextCodec.h"
+
+namespace ko {
+
+void MessageList::setLines(QStringList lines) {
+    for (QString& line : lines)
+        if (line.size() > 4096) line.truncate(4096);
+    lines_ = std::move(lines);
+}
+
+bool MessageList::loadFile(const QString& path) {
+    if (!QFileInfo::exists(path)) return false;
+    setLines(readTextLines(path));
+    return true;
+}
+
+}  // namespace ko

@@ -1,0 +1,24 @@
+// Text files as the program reads and writes them: Windows-1252 unless a byte-order mark says otherwise.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ko {
+
+// UTF-8 / UTF-16 with a byte-order mark as announced, anything else as Windows-1252.
+QString decodeText(const QByteArray& bytes);
+// Empty when a character has no Windows-1252 byte.
+std::optional<QByteArray> encodeWindows1252(const QString& text);
+
+// Splits at CR LF, LF or CR; a final line break does not start another line.
+QStringList splitLines(const QString& text);
+// Each line followed by CR LF.
+QString joinCrLf(const QStringList& lines);
+
+// Reads a whole file; throws FileError when it cannot be read.
+QStringList readTextLines(const QString& path);
+
+}  // namespace ko

@@ -1,0 +1,20 @@
+// The calculation parameters: the check boxes and spinners of the main window, by their numbers.
+#pragma once
+
+#include <array>
+
+namespace ko {
+
+struct Parameters {
+    // CheckBox1 .. CheckBox35 of the main window (index 0 unused), in their designed states.
+    std::array<bool, 36> CheckBox{false, false, false, true,  true,  true,  false, false, false, true,
+                                  true,  false, false, false, true,  false, true,  true,  true,  false,
+                                  false, false, false, true,  true,  false, false, false, true,  false,
+                                  false, false, false, true,  true,  true};
+    // UpDown1 .. UpDown21 of the main window (index 0 unused), at their designed positions.
+    std::array<int, 22> UpDown{0, 50, 250, 2, 0, 1, 5, 50, 14, 0, 2, 2, 30, 30, 20, 2, 2, 3, 10, 0, 4, 100};
+    int RadioGroup1 = 0;  // "Plus Option"
+    int RadioGroup2 = 3;  // "Joker Option"
+};
+
+}  // namespace ko

@@ -1,0 +1,27 @@
+// What a statistic leaves for a chart: points with their colours, the left axis, the bottom title.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace ko {
+
+// Default is the series colour; Red and Green are set by the statistic itself.
+enum class PointColour { Default, Red, Green };
+
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+    PointColour colour = PointColour::Default;
+};
+
+struct ChartData {
+    std::vector<ChartPoint> points;
+    bool axisFixed = false;  // left axis fixed to [axisMin, axisMax]; otherwise automatic
+    double axisMin = 0;
+    double axisMax = 0;
+    QString bottomTitle;
+    bool marksVisible = true;  // the value marks above the bars
+};
+
+}  // namespace ko
