@@ -20,8 +20,7 @@ std::unique_ptr<Session> startSession(const GlobalOptions& options) {
     ko::MainState& s = *session->state;
     s.setToday(options.today);
     s.startupBegin();
-    QString messageFile = ko::findProgramFile(s.Home, QStringLiteral("land/meldungen.txt.de"));
-    if (!messageFile.isEmpty()) s.messages.loadFile(messageFile);
+    s.loadMessages(QStringLiteral("de"));
     s.updateLosnummerCaption();
     s.sortieren = true;
     s.convertOldHistory();

@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "app/Dates.h"
+#include "app/ProgramFolders.h"
 
 namespace ko {
 
@@ -43,6 +44,11 @@ void MainState::startupBegin() {
     SoundName = QStringLiteral("yippee.wav");
     LaufMax = 100000;
     sortieren = false;
+}
+
+void MainState::loadMessages(const QString& languageCode) {
+    QString file = findProgramFile(Home, QStringLiteral("land/meldungen.txt.") + languageCode);
+    if (!file.isEmpty()) messages.loadFile(file);
 }
 
 void MainState::updateLosnummerCaption() {

@@ -68,6 +68,18 @@ public:
     TextColour LosnummerColour = TextColour::Black;
     QString statusPanel0, statusPanel1;
     ChartData Chart1, Chart2;
+    int RadioGroup3 = 1;  // Joker chart: 0 "wie oft", 1 "ausstehend"
+
+    // --- values of the other pages and dialogs, kept under their names ---
+    QString ProxyHostEdit;
+    QString ProxyPortEdit = QStringLiteral("80");
+    QString Server;  // base address of the drawing server
+    QString URLEdit;
+    QString ZWEIPREIS = QStringLiteral("0,50");  // Edit81
+    QString EINPREIS = QStringLiteral("1,00");   // Edit82
+    QString ScheinBild = QStringLiteral("Romande");
+    int windowHeight = 0, windowWidth = 0;  // 0: the designed size
+    bool updateRunning = false;             // a drawing update is under way
 
     static constexpr int kEarliestStartDate = 32949;  // 17 March 1990
     static double designedStartDate();                // 7 January 2013
@@ -86,6 +98,8 @@ public:
 
     // --- start-up ---
     void startupBegin();                  // dfb, SoundName, LaufMax, sortieren
+    // The message list of the language with that code ("de", ...); unchanged when the program has no such file.
+    void loadMessages(const QString& languageCode);
     void updateLosnummerCaption();        // the Replay label as start-up sets it
     bool convertOldHistory();             // the one-time conversion of Zahlen.dat
     void seedRandomFromClock();
