@@ -1,0 +1,139 @@
+// The evaluation for a date and the navigation through the history with the weekday filters.
+#include <gtest/gtest.h>
+
+#include "TestHistory.h"
+#include "app/Dates.h"
+
+using namespace ko;
+using kotest::drawing;
+
+namespace {
+
+QDate dateShown(const MainState& s) { return dateOf(s.Datum1); }
+
+}  // namespace
+
+TEST(Evaluation, FindsTheFirstDrawingOnOrAfterTheDate) {
+    struct Case {
+        QDate chosen, shown;
+        int position;
+    } cases[] = {
+        {QDate(2021, 6, 5), QDate(2021, 6, 5), 1},   // a drawing day
+        {QDate(2021, 6, 3), QDate(2021, 6, 5), 1},   // between two drawings: the later one
+        {QDate(2021, 7, 1), QDate(2021, 6, 9), 2},   // after the newest
+        {QDate(2020, 1, 1), QDate(2021, 6, 2), 0},   // before the oldest
+    };
+    for (const Case& c : cases) {
+        kotest::Fixture f(kotest::juneHistory());
+        f.evaluate(c.chosen);
+        EXPECT_EQ(dateShown(f.state), c.shown) << c.chosen.toString().toStdString();
+        EXPECT_EQ(f.state.Position, c.position);
+        EXPECT_EQ(dateOf(f.state.DateTimePicker1), c.shown) << "the picker follows the shown drawing";
+        EXPECT_EQ(f.state.Label35, f.state.Label29);
+    }
+}
+
+TEST(Evaluation, HeaderTexts) {
+    kotest::Fixture f(kotest::juneHistory());
+    f.evaluate(QDate(2021, 6, 5));
+    EXPECT_EQ(f.state.Label29, "Sa 05.06.21    3  11  19  24  35  41     G:4   R:7");
+    EXPECT_EQ(f.state.Label13, "QS: 133");
+    EXPECT_EQ(f.state.Label77, "Sa 05.06.21   0 4 1 9 3 7 ");
+    EXPECT_EQ(f.state.Super6Zahl, "041937");
+    EXPECT_EQ(f.state.replay, 7);
+    EXPECT_EQ(f.state.Zahl, (CheckDrawing{0, 3, 11, 19, 24, 35, 41, 0, 4}));
+
+    f.evaluate(QDate(2021, 5, 1));  // the first record, found at once, takes three blanks
+    EXPECT_TRUE(f.state.Label29.startsWith("Mi 02.06.21     1  2")) << f.state.Label29.toStdString();
+}
+
+TEST(Evaluation, MissingHistoryIsCreatedWithAMessage) {
+    kotest::Fixture f({}, false);
+    f.state.Label29 = "before";
+    f.evaluate(QDate(2021, 6, 5));
+    EXPECT_EQ(f.host.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
+    EXPECT_TRUE(QFile::exists(f.state.historyPath()));
+    EXPECT_EQ(f.state.Label29, "before");
+}
+
+TEST(Evaluation, EmptyHistoryShowsNothing) {
+    kotest::Fixture f;
+    f.state.Position = 5;
+    f.setRow(0, {"3", "2", "1", "4", "5", "6"});
+    f.evaluate(QDate(2021, 6, 5));
+    EXPECT_EQ(f.state.Position, 0);
+    EXPECT_TRUE(f.state.Label29.isEmpty());
+    EXPECT_EQ(f.state.rows[0].boxes[0], "1") << "the complete check still runs";
+}
+
+TEST(Navigation, StepsThroughTheHistoryAndStopsAtBothEnds) {
+    kotest::Fixture f(kotest::juneHistory());
+    f.evaluate(QDate(2021, 6, 9));
+    std::vector<int> days;
+    for (int i = 0; i < 3; ++i) {
+        f.state.SpeedButton6Click();
+        days.push_back(dateShown(f.state).day());
+    }
+    for (int i = 0; i < 3; ++i) {
+        f.state.SpeedButton7Click();
+        days.push_back(dateShown(f.state).day());
+    }
+    EXPECT_EQ(days, (std::vector<int>{5, 2, 2, 5, 9, 9}));
+    EXPECT_EQ(f.state.Position, 2);
+}
+
+TEST(Navigation, SkipsSwitchedOffWeekdays) {
+    kotest::Fixture f(kotest::juneHistory());
+    f.state.params.CheckBox[17] = false;  // no Wednesday drawings
+    f.evaluate(QDate(2021, 6, 9));
+    std::vector<int> days;
+    f.state.SpeedButton6Click();
+    days.push_back(dateShown(f.state).day());
+    f.state.SpeedButton6Click();  // 2 June is a Wednesday at index 0: it stays
+    days.push_back(dateShown(f.state).day());
+    f.state.SpeedButton7Click();
+    days.push_back(dateShown(f.state).day());
+    f.state.SpeedButton7Click();  // 9 June is the last and switched off: one step back
+    days.push_back(dateShown(f.state).day());
+    EXPECT_EQ(days, (std::vector<int>{5, 2, 5, 5}));
+    EXPECT_EQ(f.state.Position, 1);
+}
+
+TEST(Navigation, SaturdayFilterAlsoSkipsSundays) {
+    kotest::Fixture f({drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}), drawing(QDate(2021, 6, 6), {1, 2, 3, 4, 5, 6}),
+                       drawing(QDate(2021, 6, 9), {1, 2, 3, 4, 5, 6})});
+    f.state.params.CheckBox[16] = false;
+    f.evaluate(QDate(2021, 6, 9));
+    f.state.SpeedButton6Click();
+    EXPECT_EQ(dateShown(f.state), QDate(2021, 6, 2));
+    f.state.SpeedButton7Click();
+    EXPECT_EQ(dateShown(f.state), QDate(2021, 6, 9));
+}
+
+TEST(Navigation, HeaderTextsOfAStep) {
+    kotest::Fixture f(kotest::juneHistory());
+    f.evaluate(QDate(2021, 6, 9));
+    f.state.SpeedButton6Click();
+    EXPECT_EQ(f.state.Label29, "Sa 05.06.21    3  11  19  24  35  41     G:4   R:7");
+    EXPECT_EQ(f.state.Label35, f.state.Label29);
+    EXPECT_EQ(f.state.Label77, "Sa 05.06.21    0  4  1  9  3  7");
+    EXPECT_EQ(f.state.Super6Zahl, "041937");
+    EXPECT_EQ(f.state.Label13, "QS: 133");
+}
+
+TEST(Navigation, EmptyHistoryLeavesTheDisplay) {
+    kotest::Fixture f;
+    f.state.Label29 = "before";
+    f.state.SpeedButton6Click();
+    f.state.SpeedButton7Click();
+    EXPECT_EQ(f.state.Label29, "before");
+    EXPECT_EQ(f.state.Position, 0);
+}
+
+TEST(Navigation, PositionBeyondAShrunkFileTakesTheLastRecord) {
+    kotest::Fixture f(kotest::juneHistory());
+    f.state.Position = 10;
+    f.state.SpeedButton6Click();
+    EXPECT_EQ(f.state.Position, 2);
+    EXPECT_EQ(dateShown(f.state), QDate(2021, 6, 9));
+}
