@@ -67,7 +67,7 @@ TEST(OrakelCheck, WrongUsageExitsWithTwo) {
     const QStringList cases[] = {{"check", "--row", "1 2 3"},
                                  {"check", "--joker", "4:123456"},
                                  {"check", "--joker", "1:12345"},
-                                 {"check"} + fifteen,
+                                 QStringList{"check"} + fifteen,
                                  {"show", "--step", "sideways"},
                                  {"show", "--sa", "maybe"},
                                  {"nonsense"}};
