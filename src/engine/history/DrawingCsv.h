@@ -1,0 +1,47 @@
+// The drawings file: one drawing a line, yyyy-mm-dd;n1;n2;n3;n4;n5;n6;extra;lucky;replay;joker.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "app/Errors.h"
+#include "history/Drawing.h"
+
+namespace ko {
+
+class HistoryFile;
+class MainState;
+
+// A line of a drawings file that is not a drawing: the message names the file and the line.
+class CsvLineError : public Error {
+  public:
+    CsvLineError(const QString& source, int lineNumber, const QString& cause);
+    int lineNumber() const { return lineNumber_; }
+
+  private:
+    int lineNumber_;
+};
+
+// The drawing of one line, or nullopt with the reason in `cause`.
+std::optional<TZiehung> parseDrawingCsvLine(QStringView line, QString* cause = nullptr);
+// The drawings of a file's lines in file order. A first line that is not a drawing is a header; blank lines
+// are skipped; any other line that is not a drawing throws CsvLineError (counting lines from 1).
+std::vector<TZiehung> parseDrawingCsv(const QStringList& lines, const QString& source);
+// Reads a drawings file (Windows-1252, or Unicode after a byte-order mark).
+std::vector<TZiehung> readDrawingCsv(const QString& path);
+
+// One record as a line of the drawings file, without a line end; the Joker digits written together.
+QString drawingCsvLine(const TZiehung& z);
+
+// The history with every date of `imported` replaced by the imported records of that date, in their order;
+// the result is ordered by date.
+std::vector<TZiehung> mergeDrawings(const std::vector<TZiehung>& history,
+                                    const std::vector<TZiehung>& imported);
+
+// Merges the drawings file into the history by one atomic rewrite. Nothing is written when a line is bad,
+// and nothing while a drawing update of this state runs.
+void importDrawingCsv(MainState& state, const QString& path);
+
+}  // namespace ko

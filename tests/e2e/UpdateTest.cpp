@@ -1,0 +1,257 @@
+// orakel update against the built orakel-server and against misbehaving servers; orakel-server's own answers.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <csignal>
+
+#include "../engine/FixtureHttpServer.h"
+#include "../engine/TestHistory.h"
+#include "RunTool.h"
+#include "history/DrawingCsv.h"
+#include "history/ReplyLine.h"
+
+namespace {
+
+using kotest::drawing;
+
+// orakel-server on a free loopback port, stopped at the end.
+class DrawingServer {
+  public:
+    explicit DrawingServer(const QString& dataFile) {
+        process_.setReadChannel(QProcess::StandardError);
+        process_.start(kotest::toolPath(QStringLiteral("orakel-server")),
+                       {QStringLiteral("--data"), dataFile, QStringLiteral("--port"), QStringLiteral("0")});
+        static const QRegularExpression serving(QStringLiteral("at (http://127\\.0\\.0\\.1:(\\d+))/"));
+        waitForLog([&] {
+            auto m = serving.match(log_);
+            if (m.hasMatch()) url = m.captured(1), port = m.captured(2).toUShort();
+            return m.hasMatch();
+        });
+    }
+    ~DrawingServer() { stop(); }
+
+    QString url;
+    quint16 port = 0;
+
+    // The Datum of every request the server logged, after a request of our own has been logged.
+    QStringList datums() {
+        get("/after-the-run");
+        waitForLog([&] { return log_.contains(QStringLiteral("/after-the-run")); });
+        static const QRegularExpression datum(QStringLiteral("Datum=(\\d{8}) "));
+        QStringList list;
+        for (auto it = datum.globalMatch(log_); it.hasNext();) list << it.next().captured(1);
+        return list;
+    }
+
+    // One GET on its own connection: the status line and the body.
+    std::pair<QByteArray, QByteArray> get(const QByteArray& target) {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        if (!socket.waitForConnected(5000)) return {};
+        socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        QByteArray answer;
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
+            answer += socket.readAll();
+        answer += socket.readAll();
+        qsizetype head = answer.indexOf("\r\n\r\n");
+        return {answer.left(answer.indexOf("\r\n")), head < 0 ? QByteArray() : answer.mid(head + 4)};
+    }
+
+    int stop(int signal = SIGTERM) {
+        if (process_.state() == QProcess::NotRunning) return process_.exitCode();
+        ::kill(static_cast<pid_t>(process_.processId()), signal);
+        if (!process_.waitForFinished(10000)) process_.kill();
+        log_ += QString::fromLocal8Bit(process_.readAllStandardError());
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    const QString& log() const { return log_; }
+
+  private:
+    void waitForLog(const std::function<bool()>& found) {
+        QDeadlineTimer deadline(10000);
+        while (!found() && !deadline.hasExpired() &&
+               process_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            log_ += QString::fromLocal8Bit(process_.readAllStandardError());
+    }
+
+    QProcess process_;
+    QString log_;
+};
+
+// The drawings of the server: two on 5 June, none on 9 June.
+std::vector<ko::TZiehung> served() {
+    return {drawing(QDate(2021, 6, 2), {1, 2, 3, 10, 11, 12}, 0, 3, 5, {1, 2, 3, 4, 5, 6}),
+            drawing(QDate(2021, 6, 5), {3, 11, 19, 24, 35, 41}, 0, 4, 7, {0, 4, 1, 9, 3, 7}),
+            drawing(QDate(2021, 6, 5), {4, 12, 20, 25, 36, 42}, 0, 5, 8, {9, 8, 7, 6, 5, 4}),
+            drawing(QDate(2021, 6, 12), {5, 6, 7, 8, 9, 10}, 0, 1, 2, {})};
+}
+
+QByteArray csvOf(const std::vector<ko::TZiehung>& records) {
+    QByteArray text = "date;n1;n2;n3;n4;n5;n6;extra;lucky;replay;joker\n";
+    for (const ko::TZiehung& z : records) text += ko::drawingCsvLine(z).toLatin1() + '\n';
+    return text;
+}
+
+QString receivedFor(std::initializer_list<ko::TZiehung> records) {
+    qsizetype bytes = 0;
+    for (const ko::TZiehung& z : records) bytes += ko::formatReplyLine(z, u"20210101").size() + 2;
+    return QStringLiteral("Received %1 bytes").arg(bytes);
+}
+
+struct UpdateFixture {
+    QTemporaryDir dir;
+    QString home = dir.filePath(QStringLiteral("home"));
+    UpdateFixture(const std::vector<ko::TZiehung>& history, bool withFile = true) {
+        kotest::ensureApplication();
+        QDir().mkpath(home);
+        if (withFile) kotest::writeFile(historyPath(), kotest::bytesOf(history));
+    }
+    QString historyPath() const { return home + QStringLiteral("/ZahlenCH.dat"); }
+    QString data(const std::vector<ko::TZiehung>& records) {
+        QString path = dir.filePath(QStringLiteral("drawings.csv"));
+        kotest::writeFile(path, csvOf(records));
+        return path;
+    }
+    QStringList args(const QString& today, const QStringList& more) const {
+        return QStringList{QStringLiteral("--home"), home, QStringLiteral("--today"), today,
+                           QStringLiteral("update")} +
+               more;
+    }
+    // orakel runs while this process serves the fixture servers.
+    kotest::ToolResult runServing(const QStringList& arguments) const {
+        QProcess process;
+        process.setProcessEnvironment(kotest::toolEnvironment());
+        process.start(kotest::toolPath(QStringLiteral("orakel")), arguments);
+        kotest::spinUntil([&] { return process.state() == QProcess::NotRunning; }, 60000);
+        kotest::ToolResult result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+    std::vector<ko::TZiehung> records() const { return ko::HistoryFile(historyPath()).snapshot()->records; }
+};
+
+TEST(OrakelUpdate, FetchesEveryDrawingDayFromTheServer) {
+    UpdateFixture f({drawing(QDate(2021, 5, 29), {1, 2, 3, 4, 5, 6})});
+    const auto kServed = served();
+    DrawingServer server(f.data(kServed));
+    auto r = kotest::runTool(QStringLiteral("orakel"),
+                             f.args(QStringLiteral("2021-06-12"), {"--server", server.url}));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.lines(), (QStringList{"Loading", receivedFor({kServed[0]}),                         //
+                                      "Loading", receivedFor({kServed[1], kServed[2]}),             //
+                                      "Loading", "Received 29 bytes", "09.06.2021 noch nicht da!",  //
+                                      "Loading", receivedFor({kServed[3]}),                         //
+                                      "Label29: Sa 12.06.21    5  6  7  8  9  10     G:1   R:2"}));
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    EXPECT_EQ(server.datums(), (QStringList{"20210602", "20210605", "20210609", "20210612"}));
+    auto records = f.records();
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(std::vector<ko::TZiehung>(records.begin() + 1, records.end()), kServed);
+
+    // A second run finds nothing due.
+    r = kotest::runTool(QStringLiteral("orakel"),
+                        f.args(QStringLiteral("2021-06-12"), {"--server", server.url}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.lines(), QStringList{"Label29: Sa 12.06.21    5  6  7  8  9  10     G:1   R:2"});
+}
+
+TEST(OrakelUpdate, AnEmptyHistoryStartsAtTheDateGiven) {
+    UpdateFixture f({}, false);
+    const auto kServed = served();
+    DrawingServer server(f.data(kServed));
+    auto r = kotest::runTool(
+        QStringLiteral("orakel"),
+        f.args(QStringLiteral("2021-06-06"), {"--server", server.url, "--from", "2021-06-03"}));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(server.datums(), QStringList{"20210605"});
+    EXPECT_EQ(f.records(), (std::vector<ko::TZiehung>{kServed[1], kServed[2]}));
+}
+
+TEST(OrakelUpdate, WithoutAServerAddress) {
+    UpdateFixture f({});
+    auto r = kotest::runTool(QStringLiteral("orakel"), f.args(QStringLiteral("2021-06-12"), {}));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err, QStringLiteral("Keine Server-Adresse eingestellt\n"));
+}
+
+TEST(OrakelUpdate, AnUnparsableLineEndsTheRunAfterStoringTheLinesBeforeIt) {
+    UpdateFixture f({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})});
+    const QByteArray body =
+        "1,7,8,9,10,11,12,0,1,2;04193;\r\n1,7,8,9,10,11,12,0,1,2;04x937;\r\nKeine Daten\r\n";
+    kotest::FixtureHttpServer server(
+        [&](const kotest::FixtureRequest&) { return kotest::FixtureAnswer::ok(body); });
+    auto r = f.runServing(f.args(QStringLiteral("2021-06-12"), {"--server", server.url()}));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, QStringLiteral("Keine Daten\n"));
+    EXPECT_EQ(r.lines(), (QStringList{"Loading", QStringLiteral("Received %1 bytes").arg(body.size()),
+                                      "Label29: Mi 09.06.21    7  8  9  10  11  12     G:1   R:2"}));
+    EXPECT_EQ(server.datums(), QStringList{"20210609"});
+    auto records = f.records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1],
+              drawing(QDate(2021, 6, 9), {7, 8, 9, 10, 11, 12}, 0, 1, 2, {}));  // short Joker text
+    EXPECT_EQ(records[2], records[1]);                                          // bad Joker text
+}
+
+TEST(OrakelUpdate, AConnectionCutMidReplyChangesNothing) {
+    UpdateFixture f({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})});
+    kotest::FixtureHttpServer server([](const kotest::FixtureRequest&) {
+        return kotest::FixtureAnswer::cutOff("1,7,8,9,10,11,12,0,1,2;041937;\r\n");
+    });
+    QByteArray before = kotest::readFile(f.historyPath());
+    auto r = f.runServing(f.args(QStringLiteral("2021-06-12"), {"--server", server.url()}));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(
+        r.err.startsWith(QStringLiteral("Die Ziehung vom 09.06.2021 konnte nicht vom Server geladen werden")))
+        << r.err.toStdString();
+    EXPECT_EQ(r.lines(), (QStringList{"Loading", "Label29: "}));
+    EXPECT_EQ(kotest::readFile(f.historyPath()), before);
+}
+
+TEST(OrakelServer, AnswersByDateAndPath) {
+    UpdateFixture f({});
+    DrawingServer server(f.data(served()));
+    auto [status, body] = server.get("/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210605");
+    EXPECT_EQ(status, "HTTP/1.1 200 OK");
+    EXPECT_EQ(body, "20210605,3,11,19,24,35,41,0,4,7;041937;\r\n20210605,4,12,20,25,36,42,0,5,8;987654;\r\n");
+    std::tie(status, body) = server.get("/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210609");
+    EXPECT_EQ(status, "HTTP/1.1 500 Internal Server Error");
+    EXPECT_EQ(body, "Keine Ziehung am 09.06.2021\r\n");
+    for (const char* datum : {"20210230", "2021069", "202106090", "2021-6-9", "abcdefgh", ""})
+        EXPECT_EQ(server.get(QByteArray("/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=") + datum).first,
+                  "HTTP/1.1 400 Bad Request")
+            << datum;
+    EXPECT_EQ(server.get("/zahlen/lotto_neu.asp?Datum=20210605").first, "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(server.get("/zahlen/other.asp?Programm=OrakelCH&Datum=20210605").first,
+              "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(server.get("/").first, "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(server.stop(SIGINT), 0);
+    EXPECT_TRUE(
+        server.log().contains(QStringLiteral("GET /zahlen/other.asp?Programm=OrakelCH&Datum=20210605 404")));
+    EXPECT_TRUE(server.log().endsWith(QStringLiteral("stopped\n")));
+}
+
+TEST(OrakelServer, ServesAHistoryFileAndReadsItAgainWhenItChanges) {
+    UpdateFixture f({});
+    QString data = f.dir.filePath(QStringLiteral("served.dat"));
+    const auto kServed = served();
+    kotest::writeFile(data, kotest::bytesOf({kServed[0]}));
+    DrawingServer server(data);
+    const QByteArray june12 = "/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210612";
+    EXPECT_EQ(server.get(june12).first, "HTTP/1.1 500 Internal Server Error");
+    kotest::writeFile(data, kotest::bytesOf(kServed));
+    EXPECT_EQ(server.get(june12).second, "20210612,5,6,7,8,9,10,0,1,2;000000;\r\n");
+    // A file that cannot be read any more leaves the drawings read before.
+    kotest::writeFile(data, "date\nkaputt\n");
+    EXPECT_EQ(server.get(june12).first, "HTTP/1.1 200 OK");
+    EXPECT_EQ(server.stop(), 0);
+    EXPECT_TRUE(server.log().contains(QStringLiteral("Zeile 2")));
+}
+
+}  // namespace

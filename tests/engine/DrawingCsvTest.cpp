@@ -1,0 +1,123 @@
+// The drawings file: lines read and written, bad lines, the merge into the history, the import.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "TestHistory.h"
+#include "history/DrawingCsv.h"
+
+namespace {
+
+using kotest::drawing;
+
+TEST(DrawingCsv, ReadsALine) {
+    auto z = ko::parseDrawingCsvLine(u"2021-06-09;3;11;19;24;35;41;0;4;7;041937");
+    ASSERT_TRUE(z);
+    EXPECT_EQ(*z, drawing(QDate(2021, 6, 9), {3, 11, 19, 24, 35, 41}, 0, 4, 7, {0, 4, 1, 9, 3, 7}));
+    // Numbers keep the given order; an empty Joker is 000000.
+    z = ko::parseDrawingCsvLine(u"2021-06-09;41;3;255;0;35; 24 ;9;6;13;");
+    ASSERT_TRUE(z);
+    EXPECT_EQ(*z, drawing(QDate(2021, 6, 9), {41, 3, 255, 0, 35, 24}, 9, 6, 13, {}));
+}
+
+TEST(DrawingCsv, NamesWhatIsWrongWithABadLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2021-06-09;3;11;19;24;35;41;0;4;7", "11 Felder erwartet, 10 gefunden"},
+        {"2021-06-09;3;11;19;24;35;41;0;4;7;041937;", "11 Felder erwartet, 12 gefunden"},
+        {"2021-02-30;3;11;19;24;35;41;0;4;7;041937", "\"2021-02-30\" ist kein gültiges Datum yyyy-mm-dd"},
+        {"09.06.2021;3;11;19;24;35;41;0;4;7;041937", "\"09.06.2021\" ist kein gültiges Datum yyyy-mm-dd"},
+        {"1899-12-31;3;11;19;24;35;41;0;4;7;041937", "\"1899-12-31\" ist kein gültiges Datum yyyy-mm-dd"},
+        {"2021-06-09;3;11;x;24;35;41;0;4;7;041937", "n3 \"x\" ist keine Zahl von 0 bis 255"},
+        {"2021-06-09;3;11;19;24;35;41;0;4;256;041937", "replay \"256\" ist keine Zahl von 0 bis 255"},
+        {"2021-06-09;3;11;19;24;35;41;-1;4;7;041937", "extra \"-1\" ist keine Zahl von 0 bis 255"},
+        {"2021-06-09;3;11;19;24;35;41;0;;7;041937", "lucky \"\" ist keine Zahl von 0 bis 255"},
+        {"2021-06-09;3;11;19;24;35;41;0;4;7;04193", "Joker \"04193\" ist weder leer noch sechs Ziffern"},
+        {"2021-06-09;3;11;19;24;35;41;0;4;7;04x937", "Joker \"04x937\" ist weder leer noch sechs Ziffern"},
+    };
+    for (const auto& [line, cause] : cases) {
+        QString reason;
+        EXPECT_FALSE(ko::parseDrawingCsvLine(QString::fromLatin1(line), &reason)) << line;
+        EXPECT_EQ(reason, QString::fromUtf8(cause)) << line;
+    }
+}
+
+TEST(DrawingCsv, AFirstLineThatIsNoDrawingIsAHeader) {
+    QStringList lines{"date;n1;n2;n3;n4;n5;n6;extra;lucky;replay;joker", "2021-06-05;1;2;3;4;5;6;0;1;2;", "",
+                      "2021-06-09;3;11;19;24;35;41;0;4;7;041937"};
+    auto records = ko::parseDrawingCsv(lines, QStringLiteral("z.csv"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].Datum, ko::dayCount(QDate(2021, 6, 9)));
+
+    lines[2] = QStringLiteral("date;n1;n2;n3;n4;n5;n6;extra;lucky;replay;joker");
+    try {
+        ko::parseDrawingCsv(lines, QStringLiteral("z.csv"));
+        FAIL() << "a header in line 3";
+    } catch (const ko::CsvLineError& e) {
+        EXPECT_EQ(e.lineNumber(), 3);
+        EXPECT_EQ(e.message(), QStringLiteral("z.csv, Zeile 3: \"date\" ist kein gültiges Datum yyyy-mm-dd"));
+    }
+}
+
+TEST(DrawingCsv, WritesTheJokerAsSixDigitsAndReadsBackWhatItWrote) {
+    for (const ko::TZiehung& z : kotest::juneHistory())
+        EXPECT_EQ(ko::parseDrawingCsvLine(ko::drawingCsvLine(z)), z);
+    EXPECT_EQ(ko::drawingCsvLine(drawing(QDate(2021, 6, 5), {3, 11, 19, 24, 35, 41}, 0, 4, 7, {})),
+              QStringLiteral("2021-06-05;3;11;19;24;35;41;0;4;7;000000"));
+}
+
+TEST(DrawingCsv, ImportedDatesReplaceTheirRecordsAndTheOrderByDateIsKept) {
+    auto a = drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6});
+    auto b1 = drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 7});
+    auto b2 = drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 8});
+    auto c = drawing(QDate(2021, 6, 9), {1, 2, 3, 4, 5, 9});
+    auto x1 = drawing(QDate(2021, 6, 5), {10, 11, 12, 13, 14, 15});
+    auto x2 = drawing(QDate(2021, 6, 5), {20, 21, 22, 23, 24, 25});
+    auto y = drawing(QDate(2021, 5, 29), {30, 31, 32, 33, 34, 35});
+    auto z = drawing(QDate(2021, 6, 12), {36, 37, 38, 39, 40, 41});
+    auto merged = ko::mergeDrawings({a, b1, b2, c}, {x1, z, y, x2});
+    EXPECT_EQ(merged, (std::vector<ko::TZiehung>{y, a, x1, x2, c, z}));
+}
+
+struct ImportFixture : kotest::Fixture {
+    using kotest::Fixture::Fixture;
+    QString csv(const QByteArray& text) {
+        QString path = dir.filePath(QStringLiteral("drawings.csv"));
+        kotest::writeFile(path, text);
+        return path;
+    }
+};
+
+TEST(DrawingCsv, ImportMergesIntoTheHistory) {
+    ImportFixture f(kotest::juneHistory());
+    ko::importDrawingCsv(
+        f.state,
+        f.csv("date;numbers\r\n2021-06-05;6;5;4;3;2;1;0;1;2;\r\n2021-06-12;1;2;3;4;5;6;0;1;2;123456\r\n"));
+    auto june = kotest::juneHistory();
+    auto records = f.state.history().snapshot()->records;
+    EXPECT_EQ(records, (std::vector<ko::TZiehung>{
+                           june[0], drawing(QDate(2021, 6, 5), {6, 5, 4, 3, 2, 1}, 0, 1, 2), june[2],
+                           drawing(QDate(2021, 6, 12), {1, 2, 3, 4, 5, 6}, 0, 1, 2, {1, 2, 3, 4, 5, 6})}));
+    QStringList files = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"ZahlenCH.dat", "drawings.csv"}));  // no temporary file left
+}
+
+TEST(DrawingCsv, ImportWritesNothingForABadLineNorWhileAnUpdateRuns) {
+    ImportFixture f(kotest::juneHistory());
+    QByteArray before = kotest::readFile(f.state.historyPath());
+    QString bad = f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n2021-06-16;1;2;3;4;5;6;0;1;2;12345\n");
+    EXPECT_THROW(ko::importDrawingCsv(f.state, bad), ko::CsvLineError);
+    EXPECT_EQ(kotest::readFile(f.state.historyPath()), before);
+
+    f.state.updateRunning = true;
+    EXPECT_THROW(ko::importDrawingCsv(f.state, f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n")), ko::Error);
+    EXPECT_EQ(kotest::readFile(f.state.historyPath()), before);
+}
+
+TEST(DrawingCsv, ImportCreatesAMissingHistory) {
+    ImportFixture f({}, false);
+    ko::importDrawingCsv(f.state, f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n"));
+    EXPECT_EQ(f.state.history().snapshot()->size(), 1u);
+}
+
+}  // namespace

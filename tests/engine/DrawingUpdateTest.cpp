@@ -1,0 +1,349 @@
+// The drawing update against a real server on 127.0.0.1: dates, statuses, records, headers, stop, failures.
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+
+#include "FixtureHttpServer.h"
+#include "TestHistory.h"
+#include "history/DrawingUpdate.h"
+
+namespace {
+
+using kotest::drawing;
+using kotest::FixtureAnswer;
+using kotest::FixtureRequest;
+
+double day(int y, int m, int d) { return ko::dayCount(QDate(y, m, d)); }
+
+const QByteArray kLine9June = "12345,3,11,19,24,35,41,0,4,7;041937;\r\n";
+const QByteArray kTwoLines = "1,1,2,3,4,5,6,0,1,2;111111;\r\n2,7,8,9,10,11,12,0,3,4;222222;\r\n";
+
+QString received(const QByteArray& body) { return QStringLiteral("Received %1 bytes").arg(body.size()); }
+
+// The texts the headers showed each time the update reported a change.
+struct Headers {
+    QString label29, label77, label13, super6;
+    bool operator==(const Headers&) const = default;
+};
+
+// A program folder with a history, a server answering by Datum (500 when it has no answer) and an update.
+struct UpdateRun {
+    kotest::Fixture fixture;
+    std::map<QString, FixtureAnswer> answers;
+    std::function<void(const FixtureRequest&)> onRequest;
+    kotest::FixtureHttpServer server{[this](const FixtureRequest& r) { return answer(r); }};
+    ko::DrawingUpdate update{fixture.state};
+    ko::MainState& s = fixture.state;
+    QStringList panel0;
+    QList<Headers> shown;
+    std::optional<ko::UpdateEnd> end;
+
+    UpdateRun(const std::vector<ko::TZiehung>& records, QDate today, bool withFile = true)
+        : fixture(records, withFile) {
+        s.setToday(today);
+        s.setDateTimePicker1(ko::dayCount(today));
+        s.Server = server.url();
+        QObject::connect(&update, &ko::DrawingUpdate::statusShown, [this](const QString& t) { panel0 << t; });
+        QObject::connect(&update, &ko::DrawingUpdate::changed, [this] {
+            shown << Headers{s.Label29, s.Label77, s.Label13, s.Super6Zahl};
+        });
+        QObject::connect(&update, &ko::DrawingUpdate::finished, [this](ko::UpdateEnd e) { end = e; });
+    }
+
+    FixtureAnswer answer(const FixtureRequest& request) {
+        if (onRequest) onRequest(request);
+        QString datum = server.datums().last();
+        auto found = answers.find(datum);
+        return found == answers.end() ? FixtureAnswer::notYet() : found->second;
+    }
+
+    ko::UpdateEnd run() {
+        EXPECT_EQ(update.KugelOrakelClick(), ko::UpdateStart::Started);
+        EXPECT_FALSE(end.has_value()) << "the end comes from the event loop";
+        EXPECT_TRUE(kotest::spinUntil([this] { return end.has_value(); }));
+        return end.value_or(ko::UpdateEnd::Failed);
+    }
+
+    std::vector<ko::TZiehung> records() { return s.history().snapshot()->records; }
+    QByteArray fileBytes() { return kotest::readFile(s.historyPath()); }
+    ko::QuietHost& host() { return fixture.host; }
+    void expectIdle() {
+        EXPECT_FALSE(s.updateRunning);
+        EXPECT_FALSE(s.SpeedButton8Visible);
+    }
+};
+
+TEST(DrawingDay, StepsToTheNextWednesdayOrSaturday) {
+    // Monday 7 June 2021 to Sunday 13 June 2021.
+    const std::pair<int, int> steps[] = {{7, 9}, {8, 9}, {9, 12}, {10, 12}, {11, 12}, {12, 16}, {13, 16}};
+    for (auto [from, to] : steps) EXPECT_EQ(ko::nextDrawingDay(day(2021, 6, from)), day(2021, 6, to)) << from;
+}
+
+TEST(DrawingDay, RequestAddressOnTheServersBase) {
+    const QString expected =
+        QStringLiteral("http://h:8042/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210605");
+    for (const char* base : {"http://h:8042", "http://h:8042/", " h:8042 "})
+        EXPECT_EQ(ko::drawingRequestUrl(QString::fromLatin1(base), day(2021, 6, 5)), expected) << base;
+}
+
+TEST(DrawingUpdate, RequestsTheDrawingDaysAfterTheNewestUpToToday) {
+    UpdateRun r(
+        {drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}), drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})},
+        QDate(2021, 6, 10));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+
+    EXPECT_EQ(r.server.datums(), QStringList{QStringLiteral("20210609")});
+    const FixtureRequest& request = r.server.requests().first();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.target, "/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210609");
+    EXPECT_EQ(request.headers.at("accept"), "text/html, */*");
+    EXPECT_EQ(request.headers.at("user-agent"), "Mozilla/3.0 (compatible; Indy Library)");
+
+    auto records = r.records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2], drawing(QDate(2021, 6, 9), {3, 11, 19, 24, 35, 41}, 0, 4, 7, {0, 4, 1, 9, 3, 7}));
+    EXPECT_EQ(r.panel0, (QStringList{QStringLiteral("Loading"), received(kLine9June)}));
+    EXPECT_EQ(r.s.statusPanel1, QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
+    EXPECT_TRUE(r.shown.contains(Headers{
+        QStringLiteral("Mi 09.06.21     3  11  19  24  35  41     G:4   R:7"),
+        QStringLiteral("Mi 09.06.21   041937"), QStringLiteral("QS: 133"), QStringLiteral("041937")}));
+    // The evaluation at the end shows the newest drawing.
+    EXPECT_EQ(r.s.Datum1, day(2021, 6, 9));
+    EXPECT_EQ(r.s.Position, 2);
+    EXPECT_EQ(r.s.Label35, r.s.Label29);
+    EXPECT_TRUE(r.host().messages.isEmpty());
+    r.expectIdle();
+}
+
+TEST(DrawingUpdate, NothingIsDueWhenTheNextDrawingDayIsAfterToday) {
+    UpdateRun r(kotest::juneHistory(), QDate(2021, 6, 9));
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    EXPECT_TRUE(r.server.requests().isEmpty());
+    EXPECT_TRUE(r.panel0.isEmpty());
+    EXPECT_EQ(r.s.Datum1, day(2021, 6, 9));
+    EXPECT_TRUE(r.s.Label29.startsWith(QStringLiteral("Mi 09.06.21")));
+    EXPECT_EQ(r.s.Label35, r.s.Label29);
+    r.expectIdle();
+}
+
+TEST(DrawingUpdate, StatusesAbove200AreShownAndTheRunGoesOn) {
+    UpdateRun r({drawing(QDate(2021, 5, 29), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 12));
+    r.answers[QStringLiteral("20210605")] = FixtureAnswer::http(404, "Not Found", "weg");
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::http(
+        302, "Found", {}, "Location: /zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210612\r\n");
+    r.answers[QStringLiteral("20210612")] = FixtureAnswer::ok(kTwoLines);
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+
+    // The redirect is not followed: each date is asked once.
+    EXPECT_EQ(r.server.datums(), (QStringList{"20210602", "20210605", "20210609", "20210612"}));
+    EXPECT_EQ(r.panel0, (QStringList{"Loading", "Received 15 bytes", "02.06.2021 noch nicht da!",  //
+                                     "Loading", "Received 3 bytes", "Failed : 404 Not Found",      //
+                                     "Loading", "Received 0 bytes", "Failed : 302 Found",          //
+                                     "Loading", received(kTwoLines)}));
+    auto records = r.records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1], drawing(QDate(2021, 6, 12), {1, 2, 3, 4, 5, 6}, 0, 1, 2, {1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(records[2], drawing(QDate(2021, 6, 12), {7, 8, 9, 10, 11, 12}, 0, 3, 4, {2, 2, 2, 2, 2, 2}));
+    EXPECT_TRUE(r.host().messages.isEmpty());
+}
+
+TEST(DrawingUpdate, AnEmptyHistoryStartsFromThePickersDate) {
+    UpdateRun r({}, QDate(2021, 6, 9), false);
+    r.s.setDateTimePicker1(day(2021, 6, 3));  // a Thursday
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    EXPECT_EQ(r.server.datums(), (QStringList{"20210605", "20210609"}));
+    ASSERT_EQ(r.records().size(), 1u);
+    EXPECT_TRUE(r.host().messages.isEmpty());
+}
+
+TEST(DrawingUpdate, JokerTextsShortBadOrOpen) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(
+        "1,1,2,3,4,5,6,0,1,2;04193;\r\n"
+        "1,1,2,3,4,5,6,0,1,2;04x937;\r\n"
+        "1,1,2,3,4,5,6,0,1,2;041937\r\n");
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    auto records = r.records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[1].Joker, (std::array<uint8_t, 6>{}));
+    EXPECT_EQ(records[2].Joker, (std::array<uint8_t, 6>{}));
+    EXPECT_EQ(records[3].Joker, (std::array<uint8_t, 6>{0, 4, 1, 9, 3, 7}));
+    QStringList label77;
+    for (const Headers& h : r.shown) label77 << h.label77;
+    EXPECT_TRUE(label77.contains(QStringLiteral("Mi 09.06.21   04193")));
+    EXPECT_TRUE(label77.contains(QStringLiteral("Mi 09.06.21   04x937")));
+    EXPECT_TRUE(label77.contains(QStringLiteral("Mi 09.06.21   000000")));  // no ";" after the Joker text
+}
+
+TEST(DrawingUpdate, AnUnparsableLineEndsTheRunAfterTheLinesBeforeIt) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 12));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(
+        "1,1,2,3,4,5,6,0,1,2;111111;\r\n"
+        "12345,3,11,19,24,35,41,0,4,7\r\n"
+        "1,1,2,3,4,5,6,0,1,2;111111;\r\n");
+    r.answers[QStringLiteral("20210612")] = FixtureAnswer::ok(kLine9June);
+    EXPECT_EQ(r.run(), ko::UpdateEnd::UnparsableLine);
+    EXPECT_EQ(r.host().messages, QStringList{QStringLiteral("7")});
+    EXPECT_EQ(r.server.datums(), QStringList{QStringLiteral("20210609")});
+    ASSERT_EQ(r.records().size(), 2u);
+    EXPECT_EQ(r.s.Datum1, day(2021, 6, 9));  // the evaluation ran
+    EXPECT_EQ(r.s.Label35, r.s.Label29);
+    r.expectIdle();
+}
+
+TEST(DrawingUpdate, StopTakesEffectBeforeTheNextRequest) {
+    UpdateRun r({drawing(QDate(2021, 5, 29), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 12));
+    for (const char* d : {"20210602", "20210605", "20210609", "20210612"})
+        r.answers[QString::fromLatin1(d)] = FixtureAnswer::ok("1,1,2,3,4,5,6,0,1,2;111111;\r\n");
+    bool hiddenAtOnce = false;
+    QObject::connect(&r.update, &ko::DrawingUpdate::statusShown, [&](const QString& text) {
+        if (!text.startsWith(QStringLiteral("Received")) || !r.s.SpeedButton8Visible) return;
+        r.update.SpeedButton8Click();
+        hiddenAtOnce = !r.s.SpeedButton8Visible && r.s.updateRunning;
+    });
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    EXPECT_TRUE(hiddenAtOnce);
+    EXPECT_EQ(r.server.datums(), QStringList{QStringLiteral("20210602")});
+    EXPECT_EQ(r.records().size(), 2u);  // the reply under way is stored
+    r.expectIdle();
+}
+
+TEST(DrawingUpdate, ASecondRunIsRefusedWhileOneRuns) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
+    ASSERT_EQ(r.update.KugelOrakelClick(), ko::UpdateStart::Started);
+    EXPECT_TRUE(r.update.running());
+    EXPECT_EQ(r.update.KugelOrakelClick(), ko::UpdateStart::AlreadyRunning);
+    ASSERT_TRUE(kotest::spinUntil([&] { return r.end.has_value(); }));
+    EXPECT_EQ(r.server.requests().size(), 1);
+    r.end.reset();
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+}
+
+TEST(DrawingUpdate, WithoutAServerAddressStartUpOnlySaysSo) {
+    UpdateRun r(kotest::juneHistory(), QDate(2021, 6, 12));
+    r.s.Server = QStringLiteral("  ");
+    EXPECT_EQ(r.update.KugelOrakelClick(ko::UpdateOrigin::Startup), ko::UpdateStart::NoServer);
+    EXPECT_EQ(r.s.statusPanel0, QStringLiteral("Keine Server-Adresse eingestellt"));
+    EXPECT_TRUE(r.host().messages.isEmpty());
+    EXPECT_EQ(r.update.KugelOrakelClick(ko::UpdateOrigin::Button), ko::UpdateStart::NoServer);
+    EXPECT_EQ(r.host().messages, QStringList{QStringLiteral("Keine Server-Adresse eingestellt")});
+    EXPECT_FALSE(r.update.running());
+    EXPECT_FALSE(kotest::spinUntil([&] { return r.end.has_value(); }, 50));
+}
+
+TEST(DrawingUpdate, GoesThroughTheProxyOfTheOptions) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
+    r.s.Server = QStringLiteral("http://drawings.invalid");
+    r.s.ProxyHostEdit = QStringLiteral("127.0.0.1");
+    r.s.ProxyPortEdit = QString::number(r.server.port());
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    ASSERT_EQ(r.server.requests().size(), 1);
+    EXPECT_EQ(r.server.requests().first().target,
+              "http://drawings.invalid/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210609");
+    EXPECT_EQ(r.records().size(), 2u);
+}
+
+TEST(DrawingUpdate, KeepsTheServersCookies) {
+    UpdateRun r({drawing(QDate(2021, 6, 2), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
+    r.answers[QStringLiteral("20210605")] =
+        FixtureAnswer::http(200, "OK", kLine9June, "Set-Cookie: sitzung=abc; Path=/\r\n");
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    ASSERT_EQ(r.server.requests().size(), 2);
+    EXPECT_EQ(r.server.requests()[1].headers.at("cookie"), "sitzung=abc");
+}
+
+// --- failures of the request itself: the run ends, the cause is shown, the history keeps what it had ---
+
+struct FailureCase {
+    const char* name;
+    std::function<void(UpdateRun&)> arrange;
+    const char* cause;
+};
+
+TEST(DrawingUpdate, AFailedRequestEndsTheRunAndStoresNothingOfItsReply) {
+    QByteArray oversized;
+    while (oversized.size() <= ko::DrawingUpdate::kMaxBodySize)
+        oversized += "1,1,2,3,4,5,6,0,1,2;111111;\r\n";
+    const FailureCase cases[] = {
+        {"silent",
+         [](UpdateRun& r) {
+             r.update.setAnswerTimeout(std::chrono::milliseconds(300));
+             r.answers[QStringLiteral("20210605")] = FixtureAnswer::silence();
+         },
+         "Keine vollständige Antwort innerhalb von 300 ms."},
+        {"oversized",
+         [&](UpdateRun& r) { r.answers[QStringLiteral("20210605")] = FixtureAnswer::ok(oversized); },
+         "Die Antwort ist größer als 1 MiB."},
+        {"cut off",
+         [](UpdateRun& r) { r.answers[QStringLiteral("20210605")] = FixtureAnswer::cutOff(kLine9June); }, ""},
+        {"proxy port",
+         [](UpdateRun& r) {
+             r.answers.clear();
+             r.s.ProxyPortEdit = QStringLiteral("acht");
+         },
+         "Der Proxy-Port \"acht\" ist keine ganze Zahl."},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateRun r({drawing(QDate(2021, 5, 29), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+        r.answers[QStringLiteral("20210602")] = FixtureAnswer::ok("1,1,2,3,4,5,6,0,1,2;111111;\r\n");
+        r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+        c.arrange(r);
+        QByteArray before = r.fileBytes();
+        bool firstAnswered = r.answers.count(QStringLiteral("20210602")) > 0;
+        EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+
+        // Only the reply before the failing one is stored; nothing is asked after it.
+        QByteArray expected = before;
+        if (firstAnswered)
+            expected += kotest::bytesOf(
+                {drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}, 0, 1, 2, {1, 1, 1, 1, 1, 1})});
+        EXPECT_EQ(r.fileBytes(), expected);
+        EXPECT_EQ(r.server.requests().size(), firstAnswered ? 2 : 0);
+        ASSERT_EQ(r.host().messages.size(), 1);
+        EXPECT_TRUE(r.host().messages.first().endsWith(QString::fromUtf8(c.cause)))
+            << r.host().messages.first().toStdString();
+        r.expectIdle();
+    }
+}
+
+TEST(DrawingUpdate, AnUnreachableServerIsAFailure) {
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    quint16 port = closed.serverPort();
+    closed.close();
+    UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+    r.s.Server = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    QByteArray before = r.fileBytes();
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+    EXPECT_EQ(r.fileBytes(), before);
+    ASSERT_EQ(r.host().messages.size(), 1);
+    EXPECT_TRUE(r.host().messages.first().contains(QStringLiteral("09.06.2021")));
+    r.expectIdle();
+}
+
+TEST(DrawingUpdate, OnlyHttpAddressesAreAsked) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+    r.s.Server = QStringLiteral("file:///etc");
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+    ASSERT_EQ(r.host().messages.size(), 1);
+    EXPECT_TRUE(r.host().messages.first().contains(QStringLiteral("keine http- oder https-Adresse")));
+}
+
+// Another program wrote a later drawing meanwhile: appending would break the order by date.
+TEST(DrawingUpdate, NeverAppendsBeforeALaterDrawingInTheFile) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+    ko::TZiehung later = drawing(QDate(2021, 6, 12), {1, 2, 3, 4, 5, 6});
+    r.onRequest = [&](const FixtureRequest&) { ko::HistoryFile(r.s.historyPath()).append({later}); };
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+    auto records = r.records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1], later);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// A loopback HTTP server run by the test's own event loop: scripted answers, also silent, cut off, oversized.
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace kotest {
+
+// QNetworkAccessManager, QTcpServer and QProcess need an application object; the test binaries have none.
+inline void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "tests";
+    static char* argv[] = {name, nullptr};
+    new QCoreApplication(argc, argv);  // lives as long as the test process
+}
+
+// Runs the event loop until `done` is true or the safety limit passed; false when it passed.
+inline bool spinUntil(const std::function<bool()>& done, int limitMs = 20000) {
+    QEventLoop loop;
+    QTimer poll;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(5);
+    limit.start(limitMs);
+    if (!done()) loop.exec();
+    return done();
+}
+
+struct FixtureRequest {
+    QByteArray method, target;
+    std::map<QByteArray, QByteArray> headers;  // names in lower case
+};
+
+struct FixtureAnswer {
+    QByteArray raw;       // written as it is
+    bool silent = false;  // write nothing and keep the connection open
+
+    static FixtureAnswer http(int status, const QByteArray& reason, const QByteArray& body,
+                              const QByteArray& extraHeaders = {}) {
+        return {"HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: text/plain\r\n" +
+                    "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" +
+                    extraHeaders + "\r\n" + body,
+                false};
+    }
+    static FixtureAnswer ok(const QByteArray& body) { return http(200, "OK", body); }
+    static FixtureAnswer notYet() { return http(500, "Internal Server Error", "Keine Ziehung\r\n"); }
+    // Announces more than it sends, then closes the connection.
+    static FixtureAnswer cutOff(const QByteArray& body) {
+        return {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size() + 1000) +
+                    "\r\nConnection: close\r\n\r\n" + body,
+                false};
+    }
+    static FixtureAnswer silence() { return {{}, true}; }
+};
+
+class FixtureHttpServer {
+  public:
+    using Handler = std::function<FixtureAnswer(const FixtureRequest&)>;
+
+    explicit FixtureHttpServer(Handler handler) : handler_(std::move(handler)) {
+        ensureApplication();
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { acceptAll(); });
+    }
+
+    quint16 port() const { return server_.serverPort(); }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+    const QList<FixtureRequest>& requests() const { return requests_; }
+    // The Datum of every request, in order.
+    QStringList datums() const {
+        QStringList list;
+        for (const FixtureRequest& r : requests_) {
+            qsizetype at = r.target.indexOf("Datum=");
+            list << (at < 0 ? QString() : QString::fromLatin1(r.target.mid(at + 6)));
+        }
+        return list;
+    }
+
+  private:
+    void acceptAll() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                *buffer += socket->readAll();
+                qsizetype end = buffer->indexOf("\r\n\r\n");
+                if (end < 0) return;
+                FixtureRequest request = parse(buffer->left(end));
+                buffer->clear();
+                requests_ << request;
+                FixtureAnswer answer = handler_(request);
+                if (answer.silent) return;
+                socket->write(answer.raw);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    static FixtureRequest parse(const QByteArray& head) {
+        QList<QByteArray> lines = head.split('\n');
+        FixtureRequest request;
+        QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        request.method = first.value(0);
+        request.target = first.value(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
+        }
+        return request;
+    }
+
+    QTcpServer server_;
+    Handler handler_;
+    QList<FixtureRequest> requests_;
+};
+
+}  // namespace kotest

@@ -1,0 +1,82 @@
+// Loading the server's drawings and noticing when their file changed.
+#include "DrawingSource.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <algorithm>
+
+#include "app/Errors.h"
+#include "app/TextCodec.h"
+#include "history/DrawingCsv.h"
+
+namespace orakelserver {
+
+namespace {
+
+ko::FileIdentity identityOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_size),
+            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ko::FileError(
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+}  // namespace
+
+std::vector<ko::TZiehung> parseDrawingData(const QByteArray& bytes, const QString& path) {
+    bool binary = bytes.isEmpty() || std::any_of(bytes.begin(), bytes.end(),
+                                                 [](char c) { return static_cast<unsigned char>(c) < 0x09; });
+    if (!binary) return ko::parseDrawingCsv(ko::splitLines(ko::decodeText(bytes)), path);
+    std::vector<ko::TZiehung> records(static_cast<size_t>(bytes.size()) / ko::TZiehung::kSize);
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i] = ko::TZiehung::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()) +
+                                             i * ko::TZiehung::kSize);
+    return records;
+}
+
+DrawingSource::DrawingSource(QString path, Log log) : path_(std::move(path)), log_(std::move(log)) {}
+
+void DrawingSource::load() {
+    std::lock_guard lock(mutex_);
+    ko::FileIdentity identity = identityOf(path_);
+    records_ = parseDrawingData(readAll(path_), path_);
+    identity_ = identity;
+}
+
+void DrawingSource::reloadIfChanged() {
+    ko::FileIdentity identity = identityOf(path_);
+    if (identity == identity_ || identity == failedIdentity_) return;
+    try {
+        records_ = parseDrawingData(readAll(path_), path_);
+        identity_ = identity;
+        log_(QStringLiteral("read %1 drawings from %2").arg(records_.size()).arg(path_));
+    } catch (const ko::Error& e) {
+        failedIdentity_ = identity;
+        log_(e.message() + QStringLiteral(" (the drawings read before are kept)"));
+    }
+}
+
+std::vector<ko::TZiehung> DrawingSource::drawingsOn(double day) {
+    std::lock_guard lock(mutex_);
+    reloadIfChanged();
+    std::vector<ko::TZiehung> found;
+    for (const ko::TZiehung& z : records_)
+        if (z.Datum == day) found.push_back(z);
+    return found;
+}
+
+size_t DrawingSource::size() {
+    std::lock_guard lock(mutex_);
+    return records_.size();
+}
+
+}  // namespace orakelserver
