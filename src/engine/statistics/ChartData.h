@@ -18,6 +18,8 @@ struct ChartPoint {
 struct ChartData {
     std::vector<ChartPoint> points;
     bool axisFixed = false;  // left axis fixed to [axisMin, axisMax]; otherwise automatic
+    // With automatic scaling the statistics still leave the smallest and the largest point value here, the
+    // bounds the automatic axis spans, for the calculation to read.
     double axisMin = 0;
     double axisMax = 0;
     QString bottomTitle;

@@ -1,0 +1,43 @@
+// What the statistics share: the range test, the primes, the left axis, the numbers in the titles.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstddef>
+
+#include "statistics/ChartData.h"
+
+namespace ko::statistics {
+
+// The page of Chart1, which most statistics bring to the front when they are done.
+inline const QString kChartPage = QStringLiteral("TabSheet5");
+
+// Whether a drawing on the start date itself belongs to the range; the end date always does.
+enum class StartDate { Counted, NotCounted };
+bool inRange(double date, double start, StartDate startDate, double end);
+
+// The fixed start dates of the lucky-number statistics.
+double luckySaturdayStart();   // 7 December 1991
+double luckyWednesdayStart();  // 1 December 1995
+double luckyOverdueStart();    // 1 August 1995
+
+bool isPrime(int number);             // 2, 3, 5, ..., 41
+PointColour primeColour(int number);  // red for a prime, green otherwise
+
+// Records are not validated: a byte outside the counters is left out rather than counted elsewhere.
+template <std::size_t N>
+bool hasCounter(const std::array<int, N>&, int value) {
+    return value >= 0 && value < static_cast<int>(N);
+}
+
+// The left axis, fixed to or (automatic) spanning the smallest and the largest point value; 0 to 0 without
+// points.
+void setAxisToPoints(ChartData& chart, bool fixed);
+
+// total / n rounded (halves to the even neighbour); "-" for an empty range, where it would divide by zero.
+QString roundedRatio(double total, int n);
+
+// Replaces points, axis and title; the value-mark switch belongs to the chart, not to the statistic.
+void publish(ChartData& chart, ChartData content);
+
+}  // namespace ko::statistics
