@@ -1,0 +1,65 @@
+// BitBtn7Click: the print-out of the tip rows, built whole before the old file is replaced.
+#include "tipfiles/Printout.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "app/Dates.h"
+#include "app/Errors.h"
+#include "app/IntConv.h"
+#include "app/MainState.h"
+#include "app/TextCodec.h"
+
+namespace ko {
+
+namespace {
+
+QString rowLine(int rowNumber, const TipRow& row, const QString& rowWord) {
+    QStringList numbers;
+    for (int b = 0; b < 6; ++b) {
+        auto value = toInt(row.boxes[b]);
+        if (!value)
+            throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert (%2. Tipp, Zahl %3); "
+                                       "der Ausdruck wurde nicht geschrieben.")
+                            .arg(row.boxes[b])
+                            .arg(rowNumber)
+                            .arg(b + 1));
+        numbers << QStringLiteral("%1").arg(*value, 2);
+    }
+    return QStringLiteral("%1. ").arg(rowNumber, 2) + rowWord + QStringLiteral(": ") +
+           numbers.join(QStringLiteral("   ")) + QStringLiteral("  Plus: ") + row.lucky;
+}
+
+}  // namespace
+
+double nextDrawingDate(double shownDate, bool saturdays, bool wednesdays) {
+    if (!(saturdays && wednesdays)) return shownDate + 7;
+    return shownDate + (isWednesday(shownDate) ? 3 : 4);
+}
+
+QStringList printoutLines(const std::array<TipRow, 14>& rows, const QString& rowWord, double nextDrawing) {
+    QStringList lines{QStringLiteral("Brandlofs Kugelorakel Tipp für ") + formatDdddDdMmYy(nextDrawing),
+                      QString(46, u'~'), QString()};
+    for (int r = 0; r < 14; ++r)
+        if (!rows[r].boxes[0].isEmpty()) lines << rowLine(r + 1, rows[r], rowWord);
+    return lines;
+}
+
+QByteArray printoutBytes(const QStringList& lines) {
+    QString text = joinCrLf(lines);
+    if (auto bytes = encodeWindows1252(text)) return *bytes;
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString MainState::BitBtn7Click() {
+    double next = nextDrawingDate(Datum1, params.CheckBox[16], params.CheckBox[17]);
+    QByteArray bytes = printoutBytes(printoutLines(rows, messages.text(24), next));
+    QString path = QDir(Home).absoluteFilePath(QString::fromLatin1(kPrintoutFileName));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        throw FileError(QStringLiteral("Der Ausdruck \"%1\" kann nicht geschrieben werden: %2")
+                            .arg(path, file.errorString()));
+    return path;
+}
+
+}  // namespace ko

@@ -1,0 +1,27 @@
+// The tip print-out "Tipp.txt": a header with the next drawing's date and one line per filled row.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "generation/TipRows.h"
+
+namespace ko {
+
+inline constexpr const char* kPrintoutFileName = "Tipp.txt";
+
+// The drawing after the one shown: with both day filters ticked the next Saturday or Wednesday
+// (+3 days from a Wednesday, +4 otherwise), else a week later.
+double nextDrawingDate(double shownDate, bool saturdays, bool wednesdays);
+
+// The lines of the print-out. Rows whose first box is empty are left out; throws Error when another box
+// of a printed row is not a whole number, naming the row.
+QStringList printoutLines(const std::array<TipRow, 14>& rows, const QString& rowWord, double nextDrawing);
+
+// The file's bytes: CR LF after every line, Windows-1252, or UTF-8 with a byte-order mark when a text
+// (the row word of the language, a typed lucky number) has no Windows-1252 byte.
+QByteArray printoutBytes(const QStringList& lines);
+
+}  // namespace ko

@@ -1,0 +1,92 @@
+// Tip files: writing the rows, reading them back through the change check, the proposed file name.
+#include "tipfiles/TipFile.h"
+
+#include <QSaveFile>
+
+#include "app/Dates.h"
+#include "app/Errors.h"
+#include "app/MainState.h"
+#include "app/TextCodec.h"
+
+namespace ko {
+
+namespace {
+
+// The text in Windows-1252; a typed character the code page lacks becomes "?", as the system's conversion
+// does.
+QByteArray windows1252Lossy(const QString& text) {
+    QByteArray out;
+    for (QChar ch : text) out += encodeWindows1252(QString(ch)).value_or(QByteArrayLiteral("?"));
+    return out;
+}
+
+// The text of `line` up to its first comma, which is taken away with it; nullopt when there is no comma.
+std::optional<QString> takeField(QString& line) {
+    qsizetype comma = line.indexOf(u',');
+    if (comma < 0) return std::nullopt;
+    QString field = line.left(comma);
+    line.remove(0, comma + 1);
+    return field;
+}
+
+}  // namespace
+
+QString tipFileLine(const TipRow& row) {
+    QString line;
+    for (const QString& box : row.boxes) line += box + u',';
+    return line + row.lucky;
+}
+
+TipLine splitTipLine(QString line) {
+    TipLine result;
+    for (int b = 0; b < 5; ++b) result.boxes[b] = takeField(line).value_or(QString());
+    if (auto sixth = takeField(line)) {
+        result.boxes[5] = *sixth;
+        result.lucky = line;
+    } else {
+        result.boxes[5] = line;
+        result.lucky = QStringLiteral("-");
+    }
+    return result;
+}
+
+QString defaultTipFileName(double endDate, double today) {
+    double nameDate = today;
+    switch (weekdayOf(endDate)) {
+        case 3:  // Wednesday: the Saturday after
+        case 7:  // Sunday: the Wednesday after
+            nameDate = endDate + 3;
+            break;
+        case 6:  // Saturday: the Wednesday after
+            nameDate = endDate + 4;
+            break;
+    }
+    return formatYyyymmdd(roundHalfEven(nameDate)) + QStringLiteral(".hlt");
+}
+
+void saveTipFile(const std::array<TipRow, 14>& rows, const QString& path) {
+    QStringList lines;
+    for (const TipRow& row : rows) lines << tipFileLine(row);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(windows1252Lossy(joinCrLf(lines))) < 0 ||
+        !file.commit())
+        throw FileError(QStringLiteral("Die Tippdatei \"%1\" kann nicht geschrieben werden: %2")
+                            .arg(path, file.errorString()));
+}
+
+void MainState::Textladen(const QString& path) {
+    SpeedButton11Click();
+    QStringList lines = readTextLines(path);
+    for (int r = 0; r < 14; ++r) {
+        TipLine line = splitTipLine(lines.value(r));
+        for (int b = 0; b < 6; ++b) setBoxText(r, b, line.boxes[b]);
+        setLuckyText(r, line.lucky);
+    }
+}
+
+void MainState::SpeedButton16Click(const std::optional<QString>& path) {
+    if (path) Textladen(*path);
+    SpeedButton5Click();
+}
+
+}  // namespace ko
