@@ -5,6 +5,7 @@
 
 #include "app/Dates.h"
 #include "app/ProgramFolders.h"
+#include "app/Settings.h"
 
 namespace cli {
 
@@ -21,8 +22,12 @@ std::unique_ptr<Session> startSession(const GlobalOptions& options) {
     s.setToday(options.today);
     s.startupBegin();
     s.loadMessages(QStringLiteral("de"));
-    s.updateLosnummerCaption();
-    s.sortieren = true;
+    s.settingsFile = options.config;
+    // The store is only read: the tool writes it in `orakel settings set` alone.
+    if (options.defaults)
+        ko::readSettings(s, {});
+    else
+        ko::startupSettings(s);
     s.convertOldHistory();
     s.seedRandomFromClock();
     s.startupDates();
@@ -33,6 +38,8 @@ GlobalOptions takeGlobalOptions(Args& args) {
     GlobalOptions options;
     if (auto home = args.take(QStringLiteral("--home"))) options.home = *home;
     if (auto today = args.take(QStringLiteral("--today"))) options.today = parseDateArg(*today);
+    if (auto config = args.take(QStringLiteral("--config"))) options.config = *config;
+    options.defaults = args.takeFlag(QStringLiteral("--defaults"));
     return options;
 }
 
@@ -80,6 +87,30 @@ bool parseOnOff(const QString& option, const QString& value) {
 void out(const QString& line) {
     std::fputs(line.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
+}
+
+void applyDayFilters(ko::MainState& s, Args& args) {
+    if (auto sa = args.take(QStringLiteral("--sa"))) s.params.CheckBox[16] = parseOnOff(QStringLiteral("--sa"), *sa);
+    if (auto mi = args.take(QStringLiteral("--mi"))) s.params.CheckBox[17] = parseOnOff(QStringLiteral("--mi"), *mi);
+}
+
+void fillRows(ko::MainState& s, const QStringList& rowOptions) {
+    if (rowOptions.size() > 14) throw UsageError(QStringLiteral("more than 14 --row"));
+    if (!rowOptions.isEmpty()) s.rows.fill(ko::TipRow{});  // the rows come from the options, not the store
+    for (int r = 0; r < rowOptions.size(); ++r) {
+        QStringList words = rowOptions[r].split(u' ', Qt::SkipEmptyParts);
+        if (words.size() != 6 && words.size() != 7)
+            throw UsageError(QStringLiteral("--row takes six numbers and an optional lucky number: ") + rowOptions[r]);
+        for (int b = 0; b < 6; ++b) s.setBoxText(r, b, words[b]);
+        s.setLuckyText(r, words.size() == 7 ? words[6] : QStringLiteral("-"));
+    }
+}
+
+bool evaluateFor(ko::MainState& s, const QStringList& positional) {
+    if (positional.size() > 1) throw UsageError(QStringLiteral("more than one date given"));
+    double date = positional.isEmpty() ? s.today() : ko::dayCount(parseDateArg(positional.first()));
+    s.setDateTimePicker1(date);
+    return s.SpeedButton5Click();
 }
 
 std::vector<Command>& commands() {

@@ -22,6 +22,8 @@ public:
 struct GlobalOptions {
     QString home;                 // --home, else the per-user data folder
     std::optional<QDate> today;   // --today
+    QString config;               // --config, else the per-user settings file
+    bool defaults = false;        // --defaults: the designed settings, the store ignored
 };
 
 // Messages go to standard error; questions are answered yes; no sound.
@@ -63,6 +65,13 @@ private:
 QDate parseDateArg(const QString& text);
 bool parseOnOff(const QString& option, const QString& value);
 void out(const QString& line);  // one line to standard output
+// --sa on|off and --mi on|off: the weekday filters CheckBox16 and CheckBox17.
+void applyDayFilters(ko::MainState& s, Args& args);
+// Each --row fills the next row as typing would; L, the lucky-number text, is "-" when left out.
+// With any --row all fourteen rows are cleared first, so none of the stored rows stays.
+void fillRows(ko::MainState& s, const QStringList& rowOptions);
+// The evaluation for DATE (the one positional word, default today); false when the history file was missing.
+bool evaluateFor(ko::MainState& s, const QStringList& positional);
 
 struct Command {
     const char* name;

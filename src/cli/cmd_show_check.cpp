@@ -8,19 +8,6 @@ namespace cli {
 
 namespace {
 
-void applyDayFilters(ko::MainState& s, Args& args) {
-    if (auto sa = args.take(QStringLiteral("--sa"))) s.params.CheckBox[16] = parseOnOff(QStringLiteral("--sa"), *sa);
-    if (auto mi = args.take(QStringLiteral("--mi"))) s.params.CheckBox[17] = parseOnOff(QStringLiteral("--mi"), *mi);
-}
-
-// The evaluation for DATE (default today); false when the history file was missing.
-bool evaluateFor(ko::MainState& s, const QStringList& positional) {
-    if (positional.size() > 1) throw UsageError(QStringLiteral("more than one date given"));
-    double date = positional.isEmpty() ? s.today() : ko::dayCount(parseDateArg(positional.first()));
-    s.setDateTimePicker1(date);
-    return s.SpeedButton5Click();
-}
-
 int runShow(const GlobalOptions& options, Args& args) {
     QStringList steps = args.takeAll(QStringLiteral("--step"));
     for (const QString& step : steps)
@@ -39,17 +26,6 @@ int runShow(const GlobalOptions& options, Args& args) {
 }
 
 QString orBlank(const QString& text) { return text.isEmpty() ? QStringLiteral("_") : text; }
-
-void fillRows(ko::MainState& s, const QStringList& rowOptions) {
-    if (rowOptions.size() > 14) throw UsageError(QStringLiteral("more than 14 --row"));
-    for (int r = 0; r < rowOptions.size(); ++r) {
-        QStringList words = rowOptions[r].split(u' ', Qt::SkipEmptyParts);
-        if (words.size() != 6 && words.size() != 7)
-            throw UsageError(QStringLiteral("--row takes six numbers and an optional lucky number: ") + rowOptions[r]);
-        for (int b = 0; b < 6; ++b) s.setBoxText(r, b, words[b]);
-        s.setLuckyText(r, words.size() == 7 ? words[6] : QStringLiteral("-"));
-    }
-}
 
 void setJokerLots(ko::MainState& s, const QStringList& jokerOptions) {
     static const QRegularExpression form(QStringLiteral("^([1-3]):(\\d{6})$"));
@@ -88,10 +64,12 @@ int runCheck(const GlobalOptions& options, Args& args) {
     QStringList rowOptions = args.takeAll(QStringLiteral("--row"));
     QStringList jokerOptions = args.takeAll(QStringLiteral("--joker"));
     auto replayNumber = args.take(QStringLiteral("--replay"));
+    auto tips = args.take(QStringLiteral("--tips"));
     auto session = startSession(options);
     ko::MainState& s = *session->state;
     applyDayFilters(s, args);
     fillRows(s, rowOptions);
+    if (tips) s.Textladen(*tips);
     setJokerLots(s, jokerOptions);
     if (replayNumber) s.LosNr = *replayNumber;
     bool found = evaluateFor(s, args.positional());
@@ -110,11 +88,12 @@ const RegisterCommand show{{"show",
 const RegisterCommand check{
     {"check",
      "orakel check [DATE] [--row \"n1 n2 n3 n4 n5 n6 [L]\"]... [--replay R] [--joker K:dddddd]...\n"
-     "             [--sa on|off] [--mi on|off]\n"
+     "             [--tips FILE.hlt] [--sa on|off] [--mi on|off]\n"
      "  Fills the tip rows (each --row the next row, typed as into the boxes; L is the lucky\n"
-     "  number, \"-\" when left out), sets the player's Replay number R and the Joker lot\n"
-     "  numbers K = 1 to 3, then evaluates the rows against the drawing of DATE. Prints one\n"
-     "  line per row r = 1 to 14:\n"
+     "  number, \"-\" when left out; --tips loads the tip file as the load button does, which\n"
+     "  clears the unlocked rows first, so any --row is discarded), sets the player's Replay\n"
+     "  number R and the Joker lot numbers K = 1 to 3, then evaluates the rows against the\n"
+     "  drawing of DATE. Prints one line per row r = 1 to 14:\n"
      "    r: b1 b2 b3 b4 b5 b6 | L | sum S | hits H (red|black) | marks m1 m2 m3 m4 m5 m6\n"
      "  (marks: 0 window colour, 1 lime, 2 yellow; an empty text prints as _), then\n"
      "    Statistik: 0:a/b 1:a/b ... 6:a/b   (a without, b with the extra number)\n"

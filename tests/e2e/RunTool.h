@@ -1,6 +1,7 @@
 // Runs the built command-line tools for the end-to-end tests and collects what they print.
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,18 @@ struct ToolResult {
 
 inline QString toolPath(const QString& name) { return QStringLiteral(KUGEL_BIN_DIR "/") + name; }
 
+// The tools read the user's settings file unless told otherwise; a configuration folder that does not exist
+// keeps every test on the designed settings.
+inline QProcessEnvironment toolEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       QDir::tempPath() + QStringLiteral("/kugelorakel-tests-no-config"));
+    return environment;
+}
+
 inline ToolResult runTool(const QString& name, const QStringList& args, int timeoutMs = 60000) {
     QProcess process;
+    process.setProcessEnvironment(toolEnvironment());
     process.start(toolPath(name), args);
     ToolResult result;
     if (!process.waitForFinished(timeoutMs)) {

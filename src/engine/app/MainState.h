@@ -14,6 +14,7 @@
 #include "generation/Parameters.h"
 #include "generation/TipRows.h"
 #include "history/HistoryFile.h"
+#include "history/ManualEntry.h"
 #include "statistics/ChartData.h"
 
 namespace ko {
@@ -33,6 +34,7 @@ public:
     // --- the members of the main window ---
     QString Home;  // ends in a slash
     QString ZahlenFile = QString::fromLatin1(HistoryFile::kFileName);
+    QString settingsFile;  // the settings store; empty: the per-user file
     int Position = 0;
     double Datum1 = 0;
     CheckDrawing Zahl{};
@@ -80,6 +82,7 @@ public:
     QString ScheinBild = QStringLiteral("Romande");
     int windowHeight = 0, windowWidth = 0;  // 0: the designed size
     bool updateRunning = false;             // a drawing update is under way
+    bool SpeedButton8Visible = false;       // the update's stop button; hiding it is the stop request
 
     static constexpr int kEarliestStartDate = 32949;  // 17 March 1990
     static double designedStartDate();                // 7 January 2013
@@ -124,6 +127,45 @@ public:
     void Label30Click(int row);  // lock or unlock
     void SpeedButton11Click();   // clear every unlocked row
     bool Loeschendertipp();      // ask, then clear; true when cleared
+
+    // --- tip files and the print-out ---
+    // Clears the unlocked rows, then fills all fourteen from the tip file; FileError when it cannot be read.
+    void Textladen(const QString& path);
+    // The load button after its dialog: the file chosen (nullopt when cancelled), then the evaluation.
+    void SpeedButton16Click(const std::optional<QString>& path);
+    // Writes Home + "Tipp.txt" and returns its absolute path; opening it is the window's part.
+    QString BitBtn7Click();
+
+    // --- drawings entered and deleted by hand ---
+    // The record the entry dialog starts from: the drawing of DateTimePicker1's date, else the newest;
+    // aktDatum := its date. Throws Error on an empty history and while an update runs.
+    TZiehung entryTemplate();
+    // The entry after the dialog closed: its values, or nullopt when it was not closed with OK.
+    void BitBtn8Click(const TZiehung& entryTemplate, const std::optional<EntryValues>& dialogValues);
+    // Deletes every record dated Datum1, then evaluates; the number of records removed.
+    int BitBtn4Click();
+    // The player's Replay number as entered, or nullopt when the input box was cancelled.
+    void LosnummerClick(const std::optional<QString>& entered);
+
+    // --- statistics: Chart1 (Series2) and, for the Joker digits, Chart2 (Series3) ---
+    // The page the last statistic asks the window to show ("TabSheet5"); empty when it keeps the page.
+    QString statisticPage;
+    void startupChartMarks();   // start-up: the value marks of Chart1 off
+    void SpeedButton2Click();   // distribution of the numbers
+    void SpeedButton9Click();   // distribution of the sums
+    void Button5Click();        // overdue numbers
+    void SpeedButton3Click();   // lucky-number frequency
+    void SuperseltenClick();    // lucky-number frequency, shown on TabSheet5
+    void Button8Click();        // lucky-number overdue
+    void SpeedButton34Click();  // lucky-number overdue, shown on TabSheet5
+    void Button2Click();        // pairs
+    void Button3Click();        // triples
+    void Button4Click();        // quadruples
+    void Button9Click();        // primes per drawing
+    void Button10Click();       // odd numbers per drawing
+    void Button11Click();       // even numbers per drawing
+    // Joker digits at position 1 to 6, or 7 for all six, counted as RadioGroup3 says.
+    void Verteilung(int position);
 
 private:
     void showDrawing(const TZiehung& z);                        // navigation's header texts

@@ -191,11 +191,21 @@ void HistoryFile::append(const std::vector<TZiehung>& records) {
 }
 
 void HistoryFile::rewrite(const std::vector<TZiehung>& records, const QString& tempName) {
+    rewriteWith([&](const HistorySnapshot&) { return records; }, tempName);
+}
+
+bool HistoryFile::rewriteWith(
+    const std::function<std::optional<std::vector<TZiehung>>(const HistorySnapshot&)>& change,
+    const QString& tempName) {
     WriterLock lock(path_);
+    auto current = exists() ? snapshot() : HistorySnapshot::fromRecords({}, {});
+    std::optional<std::vector<TZiehung>> records = change(*current);
+    if (!records) return false;
     QString tempPath = QFileInfo(path_).absoluteDir().filePath(tempName);
-    replaceAtomically(toBytes(records), tempPath, path_);
+    replaceAtomically(toBytes(*records), tempPath, path_);
     auto identity = identityOf(path_);
-    cached_ = identity ? HistorySnapshot::fromRecords(records, *identity) : nullptr;
+    cached_ = identity ? HistorySnapshot::fromRecords(std::move(*records), *identity) : nullptr;
+    return true;
 }
 
 bool HistoryFile::convertOldFile(const QString& home) {

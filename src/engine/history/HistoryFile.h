@@ -3,7 +3,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "history/Drawing.h"
@@ -50,6 +52,11 @@ public:
     void append(const std::vector<TZiehung>& records);
     // Replaces the whole file through the temporary file `tempName` in the same folder and rename(2).
     void rewrite(const std::vector<TZiehung>& records, const QString& tempName);
+    // Reads the current content and replaces it by what `change` makes of it, all under the writers' lock, so
+    // nothing another writer appends in between is lost. Returns false (nothing written) when `change`
+    // returns no records to write.
+    bool rewriteWith(const std::function<std::optional<std::vector<TZiehung>>(const HistorySnapshot&)>& change,
+                     const QString& tempName);
 
     // Converts the older 16-byte file Zahlen.dat in `home` when ZahlenCH.dat does not exist. True when converted.
     static bool convertOldFile(const QString& home);

@@ -1,0 +1,69 @@
+// The main window: the six pages, the main menu, the status bar, start-up and the scaling of the page area.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "GuiHost.h"
+#include "OperationRunner.h"
+#include "app/MainState.h"
+#include "app/StartupSequence.h"
+
+namespace Ui {
+class TForm1;
+}
+
+class HintRelay;
+class Page;
+class QActionGroup;
+class QLabel;
+
+class TForm1 : public QMainWindow, public OperationRunner {
+    Q_OBJECT
+  public:
+    // `home`: the folder the program keeps its files in.
+    explicit TForm1(const QString& home, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    ko::MainState& state() { return *state_; }
+    GuiHost& host() { return *host_; }
+
+    void run(const std::function<void()>& operation) override;
+    // Copies the whole state into the controls.
+    void refresh();
+    bool startupFinished() const { return startup_.status() == ko::StartupSequence::Status::Finished; }
+
+  signals:
+    // The start-up sequence has run to its end.
+    void startupDone();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void addPages();
+    void buildLanguageMenu();
+    void buildStatusBar();
+    void buildStartup();
+    // A start-up step that is done when its action returns; the window shows its outcome.
+    void addStartupAction(const QString& name, std::function<void()> action);
+    void showStatus();
+
+    void FormShow();
+    void FormResize();
+    // One handler for the ten language items (Deutsch1Click, Englisch1Click, ...): `sprache` is the index.
+    void languageItemClick(int sprache);
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    std::unique_ptr<GuiHost> host_;
+    std::unique_ptr<ko::MainState> state_;
+    std::unique_ptr<HintRelay> hints_;
+    std::vector<Page*> pages_;
+    QActionGroup* languages_ = nullptr;
+    QLabel* panel0_ = nullptr;
+    QLabel* panel1_ = nullptr;
+    ko::StartupSequence startup_;
+    bool startupScheduled_ = false;
+};

@@ -1,0 +1,40 @@
+// The page "Internet-Optionen".
+#include "pages/InternetPage.h"
+
+#include "Display.h"
+#include "WebLinks.h"
+#include "ui_InternetPage.h"
+
+InternetPage::InternetPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
+    : Page("TabSheet3", state, runner, parent), ui_(std::make_unique<Ui::InternetPage>()) {
+    ui_->setupUi(this);
+    ui_->Label52->setText(QString::fromLatin1(weblinks::kOperatorWebPage));
+    ui_->Label53->setText(QString::fromLatin1(weblinks::kProductWebPage));
+
+    auto bind = [this](QLineEdit* edit, QString ko::MainState::*field) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { runner_.run([&] { state_.*field = text; }); });
+    };
+    bind(ui_->ProxyHostEdit, &ko::MainState::ProxyHostEdit);
+    bind(ui_->ProxyPortEdit, &ko::MainState::ProxyPortEdit);
+    bind(ui_->Edit81, &ko::MainState::ZWEIPREIS);
+    bind(ui_->Edit82, &ko::MainState::EINPREIS);
+    connect(ui_->CheckBox32, &QCheckBox::toggled, this,
+            [this](bool on) { runner_.run([&] { state_.params.CheckBox[32] = on; }); });
+    for (ClickLabel* link : {ui_->Label52, ui_->Label53}) {
+        display::setTextColour(link, QColor(Qt::blue));
+        connect(link, &ClickLabel::clicked, this, [this, link] { Label52Click(link); });
+    }
+}
+
+InternetPage::~InternetPage() = default;
+
+void InternetPage::showState() {
+    display::setText(ui_->ProxyHostEdit, state_.ProxyHostEdit);
+    display::setText(ui_->ProxyPortEdit, state_.ProxyPortEdit);
+    display::setText(ui_->Edit81, state_.ZWEIPREIS);
+    display::setText(ui_->Edit82, state_.EINPREIS);
+    display::setChecked(ui_->CheckBox32, state_.params.CheckBox[32]);
+}
+
+void InternetPage::Label52Click(const ClickLabel* label) { weblinks::openWebAddress(label->text()); }

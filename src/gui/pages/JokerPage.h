@@ -1,0 +1,21 @@
+// The page "Joker": the Joker line of the shown drawing with previous and next.
+#pragma once
+
+#include <memory>
+
+#include "pages/Page.h"
+
+namespace Ui {
+class JokerPage;
+}
+
+class JokerPage : public Page {
+    Q_OBJECT
+  public:
+    JokerPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
+    ~JokerPage() override;
+    void showState() override;
+
+  private:
+    std::unique_ptr<Ui::JokerPage> ui_;
+};

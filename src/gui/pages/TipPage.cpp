@@ -1,0 +1,159 @@
+// The page "Lottotipp".
+#include "pages/TipPage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+
+#include "Display.h"
+#include "WebLinks.h"
+#include "ui_TipPage.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/NumberBox.h"
+
+namespace {
+
+// Columns of the row grid.
+constexpr int kLockColumn = 0;
+constexpr int kFirstBoxColumn = 1;
+constexpr int kLuckyColumn = 7;
+constexpr int kEditColumn = 8;
+constexpr int kHitsColumn = 9;
+constexpr int kSumColumn = 10;
+
+const QString kLockHint = QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
+
+QString editHint(int rowNumber) {
+    return QStringLiteral(
+               "Klicken Sie hier um Tipp %1 mit dem Tippformular zu ändern oder per Zufallsgenerator "
+               "erzeugen wollen")
+        .arg(rowNumber);
+}
+
+}  // namespace
+
+TipPage::TipPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
+    : Page("TabSheet1", state, runner, parent), ui_(std::make_unique<Ui::TipPage>()) {
+    ui_->setupUi(this);
+    for (int r = 0; r < 14; ++r) buildRow(r);
+    ui_->rowsGrid->setColumnStretch(kSumColumn + 1, 1);
+    sizeResultColumns();
+    bindHeader();
+}
+
+TipPage::~TipPage() = default;
+
+void TipPage::buildRow(int r) {
+    const ko::RowControls& names = ko::kRowControls[r];
+    RowWidgets& row = rows_[r];
+    QGridLayout* grid = ui_->rowsGrid;
+
+    row.lock = new ClickLabel(QString::fromUtf8(names.caption), this);
+    row.lock->setObjectName(QString::fromLatin1(names.lockLabel));
+    row.lock->setToolTip(kLockHint);
+    grid->addWidget(row.lock, r, kLockColumn);
+    connect(row.lock, &ClickLabel::clicked, this,
+            [this, r] { runner_.run([&] { state_.Label30Click(r); }); });
+
+    for (int b = 0; b < 6; ++b) {
+        auto* box = new NumberBox(this);
+        box->setObjectName(QStringLiteral("Edit%1").arg(names.boxNumbers[b]));
+        grid->addWidget(box, r, kFirstBoxColumn + b);
+        connect(box, &QLineEdit::textChanged, this, [this, r, b] { boxTextChanged(r, b); });
+        connect(box, &NumberBox::left, this, [this] { runner_.run([this] { state_.Edit1Exit(); }); });
+        row.boxes[b] = box;
+    }
+
+    row.lucky = new QComboBox(this);
+    row.lucky->setObjectName(QString::fromLatin1(names.luckyBox));
+    row.lucky->setEditable(true);
+    row.lucky->setInsertPolicy(QComboBox::NoInsert);
+    row.lucky->addItems({"-", "1", "2", "3", "4", "5", "6"});
+    row.lucky->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    grid->addWidget(row.lucky, r, kLuckyColumn);
+    connect(row.lucky, &QComboBox::editTextChanged, this,
+            [this, r](const QString& text) { runner_.run([&] { state_.setLuckyText(r, text); }); });
+
+    // Opens the row in the number-choice dialog, which comes with that dialog.
+    row.edit = new QToolButton(this);
+    row.edit->setObjectName(QString::fromLatin1(names.editButton));
+    row.edit->setText(QStringLiteral("…"));
+    row.edit->setToolTip(editHint(r + 1));
+    grid->addWidget(row.edit, r, kEditColumn);
+
+    row.hits = new QLabel(this);
+    row.hits->setObjectName(QString::fromLatin1(names.hitsLabel));
+    grid->addWidget(row.hits, r, kHitsColumn);
+    row.sum = new QLabel(this);
+    row.sum->setObjectName(QString::fromLatin1(names.sumLabel));
+    row.sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(row.sum, r, kSumColumn);
+}
+
+void TipPage::bindHeader() {
+    ui_->SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    ui_->SpeedButton7->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    ui_->SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ui_->SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    display::setTextColour(ui_->Label43, QColor(Qt::blue));
+    display::setTextColour(ui_->Label44, QColor(Qt::blue));
+
+    connect(ui_->SpeedButton6, &QToolButton::clicked, this,
+            [this] { runner_.run([this] { state_.SpeedButton6Click(); }); });
+    connect(ui_->SpeedButton7, &QToolButton::clicked, this,
+            [this] { runner_.run([this] { state_.SpeedButton7Click(); }); });
+    connect(ui_->SpeedButton11, &QToolButton::clicked, this,
+            [this] { runner_.run([this] { state_.Loeschendertipp(); }); });
+    connect(ui_->CheckBox16, &QCheckBox::toggled, this,
+            [this](bool on) { runner_.run([&] { state_.params.CheckBox[16] = on; }); });
+    connect(ui_->CheckBox17, &QCheckBox::toggled, this,
+            [this](bool on) { runner_.run([&] { state_.params.CheckBox[17] = on; }); });
+    connect(ui_->Label43, &ClickLabel::clicked, this, &TipPage::Label43Click);
+    connect(ui_->Label44, &ClickLabel::clicked, this, &TipPage::Label43Click);
+}
+
+void TipPage::boxTextChanged(int row, int box) {
+    NumberBox* edit = rows_[row].boxes[box];
+    int cursor = edit->cursorPosition();
+    runner_.run([&] { state_.setBoxText(row, box, edit->text()); });
+    // The check may have shortened the text ("07" becomes "7"): keep the cursor where the typing was.
+    edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
+}
+
+void TipPage::Label43Click() { weblinks::openWebAddress(QString::fromLatin1(weblinks::kProductWebPage)); }
+
+void TipPage::showState() {
+    display::setText(ui_->Label35, state_.Label35);
+    display::setText(ui_->Label13, state_.Label13);
+    display::setText(ui_->Losnummer, state_.LosnummerCaption);
+    display::setTextColour(ui_->Losnummer, display::textColour(state_.LosnummerColour));
+    display::setChecked(ui_->CheckBox16, state_.params.CheckBox[16]);
+    display::setChecked(ui_->CheckBox17, state_.params.CheckBox[17]);
+    for (int r = 0; r < 14; ++r) showRow(r);
+}
+
+void TipPage::showRow(int r) {
+    const ko::TipRow& row = state_.rows[r];
+    RowWidgets& w = rows_[r];
+    for (int b = 0; b < 6; ++b) {
+        display::setText(w.boxes[b], row.boxes[b]);
+        display::setBoxColour(w.boxes[b], display::boxColour(row.marks[b]));
+    }
+    display::setEditText(w.lucky, row.lucky);
+    display::setTextColour(w.lock, display::lockColour(row.locked));
+    display::setText(w.hits, row.hitsLabel);
+    display::setTextColour(w.hits, display::textColour(row.hitsColour));
+    display::setText(w.sum, row.sumLabel);
+}
+
+void TipPage::changeEvent(QEvent* event) {
+    Page::changeEvent(event);
+    if (event->type() == QEvent::FontChange) sizeResultColumns();
+}
+
+void TipPage::sizeResultColumns() {
+    QFontMetrics metrics(font());
+    ui_->rowsGrid->setColumnMinimumWidth(kHitsColumn, metrics.horizontalAdvance(QStringLiteral("6 + Z + G")));
+    ui_->rowsGrid->setColumnMinimumWidth(kSumColumn, metrics.horizontalAdvance(QStringLiteral("000")));
+}

@@ -1,0 +1,51 @@
+// The page "Lottotipp": the drawing header, the fourteen tip rows and the banners.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "pages/Page.h"
+
+namespace Ui {
+class TipPage;
+}
+
+class ClickLabel;
+class NumberBox;
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+class TipPage : public Page {
+    Q_OBJECT
+  public:
+    TipPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
+    ~TipPage() override;
+    void showState() override;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // The controls of one row; their names come from the row table of the engine.
+    struct RowWidgets {
+        std::array<NumberBox*, 6> boxes{};
+        QComboBox* lucky = nullptr;
+        ClickLabel* lock = nullptr;
+        QToolButton* edit = nullptr;
+        QLabel* hits = nullptr;
+        QLabel* sum = nullptr;
+    };
+
+    void buildRow(int row);
+    void bindHeader();
+    void showRow(int row);
+    // Keeps the hits and sum columns wide enough for their longest text at the current font.
+    void sizeResultColumns();
+    void boxTextChanged(int row, int box);
+    // Opens the product's web page (the banners).
+    void Label43Click();
+
+    std::unique_ptr<Ui::TipPage> ui_;
+    std::array<RowWidgets, 14> rows_;
+};

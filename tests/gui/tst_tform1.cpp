@@ -1,0 +1,318 @@
+// The main window: pages, menu, status bar, start-up, the drawing header's buttons, links, errors, resizing.
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiFixture.h"
+#include "WebLinks.h"
+
+using guitest::FormFixture;
+
+// Receives the addresses the window asks the desktop to open, instead of a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+  private slots:
+    void theSixPagesInOrder();
+    void theMainMenu();
+    void aLanguageItemChecksItselfAndSetsSprache();
+    void closingFromTheMenu();
+    void theStatusBarHasTwoPanels();
+    void startUpShowsTheNewestDrawing();
+    void startUpWithoutHistoryTellsAndCreatesIt();
+    void previousAndNextStepThroughTheHistory();
+    void theWeekdayFiltersSkipDrawings();
+    void evaluationIsForTheDateOfThePicker();
+    void theInternetOptionsWriteTheState();
+    void linkLabelsOpenTheirAddress();
+    void anEngineErrorIsShownAndTheProgramGoesOn();
+    void resizingScalesThePageAreaByTheHeight();
+
+  private:
+    UrlCatcher catcher_;
+};
+
+void TForm1Test::theSixPagesInOrder() {
+    FormFixture f;
+    QCOMPARE(f.form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Brandlofs Kugelorakel  6 aus 42 Swiss"));
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    const QStringList names{"TabSheet1", "TabSheet6", "TabSheet5", "TabSheet4", "TabSheet11", "TabSheet3"};
+    const QStringList captions{"Lottotipp", "Berechnung", "Diagramm",
+                               "Datenbank", "Joker",      "Internet-Optionen"};
+    QCOMPARE(pages->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(pages->widget(i)->objectName(), names[i]);
+        QCOMPARE(pages->tabText(i), captions[i]);
+    }
+    // Each page holds its own controls.
+    QVERIFY(pages->widget(0)->findChild<QLineEdit*>("Edit107"));
+    QVERIFY(pages->widget(3)->findChild<QDateEdit*>("DateTimePicker1"));
+    QVERIFY(pages->widget(4)->findChild<QLabel*>("Label77"));
+    QVERIFY(pages->widget(5)->findChild<QLineEdit*>("Edit82"));
+}
+
+void TForm1Test::theMainMenu() {
+    FormFixture f;
+    QStringList bar;
+    for (QAction* a : f.form->menuBar()->actions()) bar << a->text() + "|" + a->shortcut().toString();
+    QCOMPARE(bar, QStringList({"&Aktualisieren|Ctrl+A", "&Berechnen|Ctrl+R", "Ab&geben|Ctrl+G",
+                               "Sprache/Language/Langue|", "S&chließen|"}));
+    QStringList names;
+    for (QAction* a : f.find<QMenu>("Sprache1")->actions()) names << a->objectName() + "|" + a->text();
+    QCOMPARE(names, QStringList({"Deutsch1|Deutsch", "Franzsisch1|Französisch", "Italienisch1|Italienisch",
+                                 "Englisch1|Englisch", "Spanisch1|Spanisch", "Trkisch1|Türkisch",
+                                 "Russisch1|Russisch", "Polnisch1|Polnisch", "schechisch1|Tschechisch",
+                                 "Niederlndisch1|Niederländisch", "N1|", "Export1|Export"}));
+    QVERIFY(f.find<QAction>("N1")->isSeparator());
+    QVERIFY(!f.find<QAction>("N1")->isVisible());
+}
+
+void TForm1Test::aLanguageItemChecksItselfAndSetsSprache() {
+    FormFixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.find<QAction>("Deutsch1")->isChecked());
+    f.find<QAction>("schechisch1")->trigger();
+    QCOMPARE(f.state().Sprache, 7);
+    int checked = 0;
+    for (QAction* a : f.find<QMenu>("Sprache1")->actions()) checked += a->isChecked();
+    QCOMPARE(checked, 1);
+    QVERIFY(f.find<QAction>("schechisch1")->isChecked());
+}
+
+void TForm1Test::closingFromTheMenu() {
+    FormFixture f;
+    QVERIFY(f.start());
+    f.find<QAction>("Schlieen1")->trigger();
+    QVERIFY(!f.form->isVisible());
+}
+
+void TForm1Test::theStatusBarHasTwoPanels() {
+    FormFixture f;
+    QVERIFY(f.start());
+    QCOMPARE(f.form->statusBar()->objectName(), QStringLiteral("StatusBar1"));
+    QCOMPARE(f.find<QLabel>("StatusPanel0")->width(), 150);
+    QVERIFY(f.find<QLabel>("StatusPanel1")->width() > 150);
+    f.state().statusPanel0 = QStringLiteral("12.06.2021");
+    f.form->refresh();
+    QCOMPARE(f.find<QLabel>("StatusPanel0")->text(), QStringLiteral("12.06.2021"));
+}
+
+void TForm1Test::startUpShowsTheNewestDrawing() {
+    FormFixture f;
+    QVERIFY(!f.form->startupFinished());
+    QVERIFY(f.start());
+    ko::MainState& s = f.state();
+    QVERIFY(s.sortieren);
+    QCOMPARE(s.groesse, f.form->height());
+    QCOMPARE(s.SoundName, QStringLiteral("yippee.wav"));
+    QCOMPARE(s.LaufMax, 100000);
+    QCOMPARE(s.Position, 2);
+    QCOMPARE(f.find<QLabel>("Label35")->text(), s.Label29);
+    QVERIFY(s.Label29.startsWith(ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 9)))));
+    QCOMPARE(f.find<QLabel>("Label29")->text(), s.Label29);
+    QCOMPARE(f.find<QLabel>("Label13")->text(), QStringLiteral("QS: 45"));
+    QCOMPARE(f.find<QDateEdit>("DateTimePicker1")->date(), QDate(2021, 6, 9));
+    // No Replay number yet: the Replay label asks for one.
+    QCOMPARE(f.find<QLabel>("Losnummer")->text(), s.messages.text(54));
+    QVERIFY(!s.messages.text(54).isEmpty());
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TForm1Test::startUpWithoutHistoryTellsAndCreatesIt() {
+    FormFixture f;
+    QFile::remove(f.home.filePath("ZahlenCH.dat"));
+    QVERIFY(f.start());
+    QCOMPARE(f.messages, QStringList({"Lesen Sie zuerst die Daten der Ziehungen ein"}));
+    QVERIFY(QFile::exists(f.home.filePath("ZahlenCH.dat")));
+}
+
+void TForm1Test::previousAndNextStepThroughTheHistory() {
+    FormFixture f;
+    QVERIFY(f.start());
+    auto* label35 = f.find<QLabel>("Label35");
+    auto* label77 = f.find<QLabel>("Label77");
+    auto* label13 = f.find<QLabel>("Label13");
+    auto click = [&](const char* name) { QTest::mouseClick(f.find<QToolButton>(name), Qt::LeftButton); };
+    const QString sa05 = ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 5)));
+    const QString mi02 = ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 2)));
+
+    click("SpeedButton6");  // previous, on the tip page
+    QCOMPARE(f.state().Position, 1);
+    QVERIFY(label35->text().startsWith(sa05));
+    QCOMPARE(label13->text(), QStringLiteral("QS: 133"));
+    QCOMPARE(label77->text(), sa05 + "    0  4  1  9  3  7");
+    QCOMPARE(f.find<QDateEdit>("DateTimePicker1")->date(), QDate(2021, 6, 5));
+
+    click("SpeedButton30");  // previous, on the Joker page
+    QCOMPARE(f.state().Position, 0);
+    QVERIFY(label35->text().startsWith(mi02));
+    click("SpeedButton30");  // the first drawing stays
+    QCOMPARE(f.state().Position, 0);
+
+    click("SpeedButton18");  // next, on the Joker page
+    QCOMPARE(f.state().Position, 1);
+    QVERIFY(label77->text().startsWith(sa05));
+    click("SpeedButton7");  // next, on the tip page
+    QCOMPARE(f.state().Position, 2);
+    QCOMPARE(label13->text(), QStringLiteral("QS: 45"));
+    click("SpeedButton7");  // the newest drawing stays
+    QCOMPARE(f.state().Position, 2);
+}
+
+void TForm1Test::theWeekdayFiltersSkipDrawings() {
+    FormFixture f;
+    QVERIFY(f.start());
+    auto* wednesday = f.find<QCheckBox>("CheckBox17");
+    QCOMPARE(wednesday->text(), QStringLiteral("Mittwoch Ziehungen"));
+    QCOMPARE(f.find<QCheckBox>("CheckBox16")->text(), QStringLiteral("Samstag Ziehungen"));
+    QVERIFY(wednesday->isChecked());
+    wednesday->click();
+    QVERIFY(!f.state().params.CheckBox[17]);
+
+    auto* previous = f.find<QToolButton>("SpeedButton6");
+    auto* next = f.find<QToolButton>("SpeedButton7");
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QCOMPARE(f.state().Position, 1);  // Saturday 5 June
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QCOMPARE(f.state().Position, 0);  // a Wednesday, but the first drawing
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(f.state().Position, 1);
+    QTest::mouseClick(next, Qt::LeftButton);  // the last drawing is switched off: back to the one before
+    QCOMPARE(f.state().Position, 1);
+
+    f.find<QCheckBox>("CheckBox16")->click();
+    QVERIFY(!f.state().params.CheckBox[16]);
+}
+
+void TForm1Test::evaluationIsForTheDateOfThePicker() {
+    FormFixture f;
+    QVERIFY(f.start());
+    auto* picker = f.find<QDateEdit>("DateTimePicker1");
+    QCOMPARE(picker->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+    picker->setDate(QDate(2021, 6, 3));  // between two drawings: the later one is shown
+    QCOMPARE(f.state().DateTimePicker1, ko::dayCount(QDate(2021, 6, 3)));
+    QCOMPARE(f.state().Position, 2);  // choosing a date alone shows nothing yet
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton5"), Qt::LeftButton);
+    QCOMPARE(f.state().Position, 1);
+    QCOMPARE(picker->date(), QDate(2021, 6, 5));
+    QVERIFY(
+        f.find<QLabel>("Label29")->text().startsWith(ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 5)))));
+    QCOMPARE(f.find<QLabel>("Label35")->text(), f.find<QLabel>("Label29")->text());
+}
+
+void TForm1Test::theInternetOptionsWriteTheState() {
+    FormFixture f;
+    QVERIFY(f.start());
+    QCOMPARE(f.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("80"));
+    QCOMPARE(f.find<QLineEdit>("Edit81")->text(), QStringLiteral("0,50"));
+    QCOMPARE(f.find<QLineEdit>("Edit82")->text(), QStringLiteral("1,00"));
+    f.find<QLineEdit>("ProxyHostEdit")->setText("proxy.example.ch");
+    f.find<QLineEdit>("ProxyPortEdit")->setText("3128");
+    f.find<QLineEdit>("Edit81")->setText("0,75");
+    f.find<QLineEdit>("Edit82")->setText("1,25");
+    auto* saturdays = f.find<QCheckBox>("CheckBox32");
+    QCOMPARE(saturdays->text(), QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"));
+    saturdays->click();
+    const ko::MainState& s = f.state();
+    QCOMPARE(s.ProxyHostEdit, QStringLiteral("proxy.example.ch"));
+    QCOMPARE(s.ProxyPortEdit, QStringLiteral("3128"));
+    QCOMPARE(s.ZWEIPREIS, QStringLiteral("0,75"));
+    QCOMPARE(s.EINPREIS, QStringLiteral("1,25"));
+    QVERIFY(s.params.CheckBox[32]);
+}
+
+void TForm1Test::linkLabelsOpenTheirAddress() {
+    QDesktopServices::setUrlHandler("https", &catcher_, "open");
+    QDesktopServices::setUrlHandler("http", &catcher_, "open");
+    QDesktopServices::setUrlHandler("file", &catcher_, "open");
+    FormFixture f;
+    QVERIFY(f.start());
+    catcher_.opened.clear();
+    QTest::mouseClick(f.find<QLabel>("Label43"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QLabel>("Label44"), Qt::LeftButton);
+    auto* link = f.find<QLabel>("Label52");
+    QTest::mouseClick(link, Qt::LeftButton);
+    const QUrl product(QString::fromLatin1(weblinks::kProductWebPage));
+    QCOMPARE(catcher_.opened, QList<QUrl>({product, product, QUrl(link->text())}));
+
+    // A caption from a language file that names a file or a program is not opened.
+    catcher_.opened.clear();
+    link->setText(QStringLiteral("/usr/bin/xterm"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    link->setText(QStringLiteral("www.swisslos.ch"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(catcher_.opened, QList<QUrl>({QUrl("http://www.swisslos.ch")}));
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+void TForm1Test::anEngineErrorIsShownAndTheProgramGoesOn() {
+    FormFixture f;
+    QVERIFY(f.start());
+    // A history that cannot be read: the step fails with a message, the window stays usable.
+    QString path = f.home.filePath("ZahlenCH.dat");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton6"), Qt::LeftButton);
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages[0].contains("ZahlenCH.dat"));
+    QVERIFY(f.form->isVisible());
+    QTest::keyClicks(f.find<QLineEdit>("Edit1"), "7");
+    QCOMPARE(f.state().rows[0].boxes[0], QStringLiteral("7"));
+}
+
+void TForm1Test::resizingScalesThePageAreaByTheHeight() {
+    FormFixture f;
+    QVERIFY(f.start());
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    auto* box = f.find<QLineEdit>("Edit1");
+    auto* header = f.find<QLabel>("Label35");
+    const double pagesPt = pages->font().pointSizeF(), boxPt = box->font().pointSizeF();
+    const int boxHeight = box->sizeHint().height();
+    const int width = f.form->width(), height = f.form->height();
+
+    f.form->resize(width + 100, height);
+    QTRY_COMPARE(f.form->width(), width + 100);
+    QCOMPARE(pages->font().pointSizeF(), pagesPt);
+    QCOMPARE(f.state().groesse, height);
+
+    const int taller = qRound(height * 1.1);
+    f.form->resize(width + 100, taller);
+    QTRY_COMPARE(f.form->height(), taller);
+    const double factor = double(taller) / height;
+    QVERIFY(qAbs(factor - 1.1) < 0.01);
+    QVERIFY(qAbs(pages->font().pointSizeF() - pagesPt * factor) < 0.01);
+    QVERIFY(qAbs(box->font().pointSizeF() - boxPt * factor) < 0.01);
+    QVERIFY(qAbs(header->font().pointSizeF() - pagesPt * factor) < 0.01);
+    QVERIFY(header->font().bold());                 // a font of its own keeps what makes it its own
+    QVERIFY(box->sizeHint().height() > boxHeight);  // the boxes grow with their font
+    QCOMPARE(f.state().groesse, taller);
+    // Not the menu or the status bar: only the page area.
+    QCOMPARE(f.form->menuBar()->font().pointSizeF(), f.form->font().pointSizeF());
+
+    f.form->resize(width, height);  // back again
+    QTRY_COMPARE(f.form->height(), height);
+    QVERIFY(qAbs(pages->font().pointSizeF() - pagesPt) < 0.01);
+}
+
+QTEST_MAIN(TForm1Test)
+#include "tst_tform1.moc"
