@@ -2,6 +2,8 @@
 #include "GuiHost.h"
 
 #include <QAudioDevice>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QSoundEffect>
@@ -21,6 +23,20 @@ bool GuiHost::askYesNo(const QString& text, const QString& caption) {
     if (questionHook) return questionHook(text, caption);
     return QMessageBox::question(window_, caption, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+std::optional<QString> GuiHost::askText(const QString& title, const QString& prompt, const QString& text) {
+    if (textHook) return textHook(title, prompt, text);
+    bool ok = false;
+    QString answer = QInputDialog::getText(window_, title, prompt, QLineEdit::Normal, text, &ok);
+    if (!ok) return std::nullopt;
+    return answer;
+}
+
+std::optional<QString> GuiHost::askFileName(QFileDialog& dialog) {
+    if (fileHook) return fileHook(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 void GuiHost::playSound(const QString& fileName) {

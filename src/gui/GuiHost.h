@@ -3,9 +3,11 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/Host.h"
 
+class QFileDialog;
 class QSoundEffect;
 class QWidget;
 
@@ -17,10 +19,18 @@ class GuiHost : public ko::Host {
     bool askYesNo(const QString& text, const QString& caption) override;
     // No sound file or no audio device: silent.
     void playSound(const QString& fileName) override;
+    // A one-line input box: the text entered, or nullopt when cancelled.
+    std::optional<QString> askText(const QString& title, const QString& prompt, const QString& text);
+    // Shows a file dialog prepared by the caller: the file chosen, or nullopt when cancelled.
+    std::optional<QString> askFileName(QFileDialog& dialog);
 
     // When set, these answer instead of a message box (the window tests have no user).
     std::function<void(const QString& text)> messageHook;
     std::function<bool(const QString& text, const QString& caption)> questionHook;
+    std::function<std::optional<QString>(const QString& title, const QString& prompt, const QString& text)>
+        textHook;
+    // Gets the dialog as prepared for the call, so a test sees its filter.
+    std::function<std::optional<QString>(QFileDialog& dialog)> fileHook;
 
   private:
     QWidget* window_;

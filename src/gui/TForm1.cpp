@@ -1,18 +1,27 @@
 // The main window.
 #include "TForm1.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QTimer>
+#include <QUrl>
 
 #include "HintRelay.h"
+#include "app/Settings.h"
 #include "pages/CalculationPage.h"
 #include "pages/ChartPage.h"
 #include "pages/DatabasePage.h"
 #include "pages/InternetPage.h"
 #include "pages/JokerPage.h"
 #include "pages/TipPage.h"
+#include "tipfiles/TipFile.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -21,6 +30,9 @@ namespace {
 constexpr int kClientWidth = 609;
 constexpr int kClientHeight = 504;
 constexpr int kPanel0Width = 150;
+// A stored window size outside these bounds comes from a damaged store and is not applied.
+constexpr int kMinStoredSize = 200;
+constexpr int kMaxStoredSize = 10000;
 
 struct LanguageItem {
     const char* name;
@@ -51,17 +63,41 @@ void scaleFonts(QWidget* root, double factor) {
     for (qsizetype i = 0; i < widgets.size(); ++i) widgets[i]->setFont(scaled[i]);
 }
 
+// Switches a shared file dialog to tip files for one call; its own filter comes back however the call ends.
+class TipFileFilter {
+  public:
+    explicit TipFileFilter(QFileDialog& dialog)
+        : dialog_(dialog), filters_(dialog.nameFilters()), suffix_(dialog.defaultSuffix()) {
+        dialog.setNameFilter(QStringLiteral("Tippdatei (*.hlt)"));
+        dialog.setDefaultSuffix(QStringLiteral("hlt"));
+    }
+    ~TipFileFilter() {
+        dialog_.setNameFilters(filters_);
+        dialog_.setDefaultSuffix(suffix_);
+    }
+    TipFileFilter(const TipFileFilter&) = delete;
+    TipFileFilter& operator=(const TipFileFilter&) = delete;
+
+  private:
+    QFileDialog& dialog_;
+    QStringList filters_;
+    QString suffix_;
+};
+
 }  // namespace
 
 TForm1::TForm1(const QString& home, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TForm1>()),
       host_(std::make_unique<GuiHost>(this, home)),
-      state_(std::make_unique<ko::MainState>(*host_, home)) {
+      state_(std::make_unique<ko::MainState>(*host_, home)),
+      update_(std::make_unique<ko::DrawingUpdate>(*state_)) {
     ui_->setupUi(this);
     addPages();
+    wireDrawingUpdate();
     buildLanguageMenu();
     buildStatusBar();
+    buildTipFileDialogs();
     connect(ui_->Schlieen1, &QAction::triggered, this, &QWidget::close);
     hints_ = std::make_unique<HintRelay>(this, [this](const QString& hint) {
         state_->statusPanel1 = hint;
@@ -76,6 +112,7 @@ TForm1::TForm1(const QString& home, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
     // The pages and the hints write into the state: they go while it is still there, not with the widgets.
     hints_.reset();
     qDeleteAll(std::exchange(pages_, {}));
@@ -129,26 +166,41 @@ void TForm1::buildStartup() {
     ko::MainState& s = *state_;
     addStartupAction(QStringLiteral("window size"), [this, &s] {
         s.groesse = height();
-        s.Chart1.marksVisible = false;
-        s.Chart2.marksVisible = false;
+        s.startupChartMarks();
     });
-    addStartupAction(QStringLiteral("working state"), [&s] { s.startupBegin(); });
-    // The settings store reads its first groups here, before the language is applied.
-    addStartupAction(QStringLiteral("language"), [&s] {
+    addStartupAction(QStringLiteral("working state"), [&s] {
+        s.startupBegin();
+        // German until the stored language is applied, so a store without one still has its texts.
         s.loadMessages(QStringLiteral("de"));
-        s.updateLosnummerCaption();
     });
-    addStartupAction(QStringLiteral("complete check on"), [&s] { s.sortieren = true; });
-    // Here the settings store reads its remaining groups and mends what they hold (a start date within the
-    // last week, the run limit from its spinner, the proxy port), then closes the settings.
+    addStartupAction(QStringLiteral("settings"), [this, &s] {
+        ko::WindowCallbacks window;
+        window.applyLanguage = [this](int sprache) { languageItemClick(sprache); };
+        window.resizeWindow = [this](int height, int width) { resizeToStored(height, width); };
+        ko::startupSettings(s, window);
+    });
     addStartupAction(QStringLiteral("old history"), [&s] { s.convertOldHistory(); });
     addStartupAction(QStringLiteral("random seed"), [&s] { s.seedRandomFromClock(); });
     addStartupAction(QStringLiteral("dates"), [&s] { s.startupDates(); });
-    // The drawing update runs without blocking the window and calls `done` when it ends; until it comes,
-    // there is nothing to wait for.
-    startup_.add(QStringLiteral("drawing update"), [](ko::StartupSequence::Done done) { done(); });
+    // The drawing update runs without blocking the window; the evaluation waits for its end.
+    startup_.add(QStringLiteral("drawing update"), [this](ko::StartupSequence::Done done) {
+        if (KugelOrakelClick(ko::UpdateOrigin::Startup) != ko::UpdateStart::Started) {
+            done();
+            return;
+        }
+        connect(
+            update_.get(), &ko::DrawingUpdate::finished, this, [done] { done(); }, Qt::SingleShotConnection);
+    });
     addStartupAction(QStringLiteral("evaluation"), [&s] { s.SpeedButton5Click(); });
-    // The distribution chart is drawn here, and a tip file given on the command line is printed.
+    addStartupAction(QStringLiteral("distribution chart"), [&s] { s.SpeedButton2Click(); });
+    addStartupAction(QStringLiteral("command line"), [this] { commandLineTips(); });
+}
+
+void TForm1::commandLineTips() {
+    if (arguments_.value(0) != QLatin1String("D")) return;
+    state_->Textladen(arguments_.value(1));
+    // The play slip of the loaded rows is printed here.
+    close();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -170,6 +222,19 @@ void TForm1::FormShow() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+void TForm1::resizeToStored(int height, int width) {
+    auto bounded = [](int stored, int designed) {
+        return stored >= kMinStoredSize && stored <= kMaxStoredSize ? stored : designed;
+    };
+    resize(bounded(width, this->width()), bounded(height, this->height()));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // FormClose: a store that cannot be written must not keep the program from ending.
+    ko::writeSettings(*state_, !isMaximized() && !isMinimized(), height(), width());
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::FormResize() {
@@ -201,5 +266,95 @@ void TForm1::showStatus() {
 }
 
 void TForm1::languageItemClick(int sprache) {
-    run([this, sprache] { state_->Sprache = sprache; });
+    run([this, sprache] {
+        state_->Sprache = sprache;
+        QString code = ko::languageCode(sprache);
+        if (!code.isEmpty()) state_->loadMessages(code);
+        state_->updateLosnummerCaption();
+    });
+}
+
+void TForm1::wireDrawingUpdate() {
+    connect(update_.get(), &ko::DrawingUpdate::changed, this, &TForm1::refresh);
+    auto start = [this] { KugelOrakelClick(ko::UpdateOrigin::Button); };
+    for (const char* name : {"BitBtn1", "SpeedButton10"})
+        connect(findChild<QAbstractButton*>(QLatin1String(name)), &QAbstractButton::clicked, this, start);
+    connect(ui_->Aktualisieren1, &QAction::triggered, this, start);
+    connect(findChild<QAbstractButton*>(QStringLiteral("SpeedButton8")), &QAbstractButton::clicked, this,
+            [this] {
+                update_->SpeedButton8Click();
+                refresh();
+            });
+    // Ctrl+A updates from anywhere in the window, even where a line edit would select its text.
+    ui_->Aktualisieren1->setShortcutContext(Qt::ApplicationShortcut);
+    qApp->installEventFilter(this);
+}
+
+ko::UpdateStart TForm1::KugelOrakelClick(ko::UpdateOrigin origin) {
+    ko::UpdateStart start = update_->KugelOrakelClick(origin);
+    refresh();
+    return start;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == this &&
+            QKeySequence(key->keyCombination()) == ui_->Aktualisieren1->shortcut()) {
+            // Left unaccepted, the key goes to the shortcut, not to the widget's own handling.
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::buildTipFileDialogs() {
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setNameFilter(QStringLiteral("Textdatei (*.txt)"));
+    SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+
+    auto* tipPage = findChild<TipPage*>();
+    connect(tipPage, &TipPage::SpeedButton15Clicked, this, &TForm1::SpeedButton15Click);
+    connect(tipPage, &TipPage::SpeedButton16Clicked, this, &TForm1::SpeedButton16Click);
+    connect(tipPage, &TipPage::BitBtn7Clicked, this, &TForm1::BitBtn7Click);
+    connect(tipPage, &TipPage::LosnummerClicked, this, &TForm1::LosnummerClick);
+}
+
+void TForm1::SpeedButton15Click() {
+    std::optional<QString> path;
+    {
+        TipFileFilter filter(*SaveDialog1);
+        SaveDialog1->selectFile(ko::defaultTipFileName(state_->DateTimePicker1, state_->today()));
+        path = host_->askFileName(*SaveDialog1);
+    }
+    if (path) run([this, &path] { ko::saveTipFile(state_->rows, *path); });
+}
+
+void TForm1::SpeedButton16Click() {
+    std::optional<QString> path;
+    {
+        TipFileFilter filter(*OpenDialog1);
+        path = host_->askFileName(*OpenDialog1);
+    }
+    run([this, &path] { state_->SpeedButton16Click(path); });
+}
+
+void TForm1::BitBtn7Click() {
+    QString path;
+    run([this, &path] { path = state_->BitBtn7Click(); });
+    if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TForm1::LosnummerClick() {
+    const ko::MessageList& m = state_->messages;
+    std::optional<QString> answer =
+        host_->askText(m.text(54), m.text(12) + QStringLiteral(": "), state_->LosNr);
+    run([this, &answer] { state_->LosnummerClick(answer); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "OperationRunner.h"
 #include "app/MainState.h"
 #include "app/StartupSequence.h"
+#include "history/DrawingUpdate.h"
 
 namespace Ui {
 class TForm1;
@@ -17,11 +19,12 @@ class TForm1;
 class HintRelay;
 class Page;
 class QActionGroup;
+class QFileDialog;
 class QLabel;
 
 class TForm1 : public QMainWindow, public OperationRunner {
     Q_OBJECT
-  public:
+public:
     // `home`: the folder the program keeps its files in.
     explicit TForm1(const QString& home, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -33,16 +36,23 @@ class TForm1 : public QMainWindow, public OperationRunner {
     // Copies the whole state into the controls.
     void refresh();
     bool startupFinished() const { return startup_.status() == ko::StartupSequence::Status::Finished; }
+    // The positional arguments of the command line; start-up acts on "D" and a tip file.
+    void setArguments(const QStringList& arguments) { arguments_ = arguments; }
+    ko::DrawingUpdate& drawingUpdate() { return *update_; }
+    // The update buttons, the menu item and start-up: runs the drawing update without blocking the window.
+    ko::UpdateStart KugelOrakelClick(ko::UpdateOrigin origin);
 
-  signals:
+signals:
     // The start-up sequence has run to its end.
     void startupDone();
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void addPages();
     void buildLanguageMenu();
     void buildStatusBar();
@@ -56,14 +66,29 @@ class TForm1 : public QMainWindow, public OperationRunner {
     // One handler for the ten language items (Deutsch1Click, Englisch1Click, ...): `sprache` is the index.
     void languageItemClick(int sprache);
 
+    // The tip page's buttons that ask through the shared dialogs.
+    void buildTipFileDialogs();
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    void BitBtn7Click();
+    void LosnummerClick();
+    // Start-up with "D FILE": the tip file is loaded and the program ends.
+    void commandLineTips();
+    void wireDrawingUpdate();
+    void resizeToStored(int height, int width);
+
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<GuiHost> host_;
     std::unique_ptr<ko::MainState> state_;
     std::unique_ptr<HintRelay> hints_;
+    std::unique_ptr<ko::DrawingUpdate> update_;
     std::vector<Page*> pages_;
     QActionGroup* languages_ = nullptr;
     QLabel* panel0_ = nullptr;
     QLabel* panel1_ = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QStringList arguments_;
     ko::StartupSequence startup_;
     bool startupScheduled_ = false;
 };

@@ -22,7 +22,14 @@ QFont programFont() {
     return QFont(family, 9);
 }
 
-QString homeFolder(const QApplication& app) {
+struct Options {
+    QString home;
+    QString settingsFile;  // empty: the per-user file
+    // "D" and a tip file: load it, print it and end.
+    QStringList arguments;
+};
+
+Options commandLine(const QApplication& app) {
     QCommandLineParser parser;
     parser.addHelpOption();
     QCommandLineOption home(QStringLiteral("home"),
@@ -30,8 +37,14 @@ QString homeFolder(const QApplication& app) {
                                            "other files."),
                             QStringLiteral("DIR"));
     parser.addOption(home);
+    QCommandLineOption config(QStringLiteral("config"),
+                              QStringLiteral("The settings file (default: OrakelCH.reg in the per-user "
+                                             "configuration folder)."),
+                              QStringLiteral("FILE"));
+    parser.addOption(config);
     parser.process(app);
-    return parser.isSet(home) ? ko::normaliseFolder(parser.value(home)) : ko::defaultHome();
+    return {parser.isSet(home) ? ko::normaliseFolder(parser.value(home)) : ko::defaultHome(),
+            parser.value(config), parser.positionalArguments()};
 }
 
 }  // namespace
@@ -42,10 +55,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Brandlofs Lotto"));
     QApplication::setFont(programFont());
 
-    QString home = homeFolder(app);
-    QDir().mkpath(home);
+    Options options = commandLine(app);
+    QDir().mkpath(options.home);
 
-    TForm1 form1(home);
+    TForm1 form1(options.home);
+    form1.state().settingsFile = options.settingsFile;
+    form1.setArguments(options.arguments);
     // The dialogs belong to the main window and stay hidden until they are used.
     new TForm5(&form1);
     new TForm3(&form1);

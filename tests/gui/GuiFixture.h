@@ -51,6 +51,8 @@ struct FormFixture {
             }
         file.close();
         form = std::make_unique<TForm1>(home.path());
+        // Never the user's own settings: a store of its own beside the history.
+        form->state().settingsFile = home.filePath(QStringLiteral("OrakelCH.reg"));
         form->host().messageHook = [this](const QString& text) { messages << text; };
         form->host().questionHook = [this](const QString& text, const QString& caption) {
             questions << caption << text;

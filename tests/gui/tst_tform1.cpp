@@ -123,7 +123,7 @@ void TForm1Test::startUpShowsTheNewestDrawing() {
     QVERIFY(s.sortieren);
     QCOMPARE(s.groesse, f.form->height());
     QCOMPARE(s.SoundName, QStringLiteral("yippee.wav"));
-    QCOMPARE(s.LaufMax, 100000);
+    QCOMPARE(s.LaufMax, 50000);  // from the designed 50 thousand runs of UpDown7
     QCOMPARE(s.Position, 2);
     QCOMPARE(f.find<QLabel>("Label35")->text(), s.Label29);
     QVERIFY(s.Label29.startsWith(ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 9)))));

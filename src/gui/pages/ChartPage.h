@@ -14,6 +14,7 @@ class ChartPage : public Page {
   public:
     ChartPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~ChartPage() override;
+    void showState() override;
 
   private:
     std::unique_ptr<Ui::ChartPage> ui_;

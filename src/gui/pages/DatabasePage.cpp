@@ -5,21 +5,54 @@
 
 #include "Display.h"
 #include "app/Dates.h"
+#include "dialogs/TForm3.h"
+#include "pages/StatisticRun.h"
 #include "ui_DatabasePage.h"
 
 DatabasePage::DatabasePage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
     : Page("TabSheet4", state, runner, parent), ui_(std::make_unique<Ui::DatabasePage>()) {
     ui_->setupUi(this);
     ui_->SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ui_->SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    bindEvaluations();
     connect(ui_->DateTimePicker1, &QDateEdit::dateChanged, this,
             [this](QDate date) { runner_.run([&] { state_.setDateTimePicker1(ko::dayCount(date)); }); });
     connect(ui_->SpeedButton5, &QToolButton::clicked, this,
             [this] { runner_.run([this] { state_.SpeedButton5Click(); }); });
+    connect(ui_->BitBtn8, &QPushButton::clicked, this, &DatabasePage::BitBtn8Click);
+    connect(ui_->BitBtn6, &QPushButton::clicked, this,
+            [this] { runner_.run([this] { state_.BitBtn4Click(); }); });
 }
 
 DatabasePage::~DatabasePage() = default;
 
+void DatabasePage::bindEvaluations() {
+    using ko::MainState;
+    // "Pluszahl ausstehende" shares the handler of the chart page's "Plus+ offen".
+    const std::pair<QAbstractButton*, void (MainState::*)()> statistics[] = {
+        {ui_->Button2, &MainState::Button2Click},       {ui_->Button3, &MainState::Button3Click},
+        {ui_->Button4, &MainState::Button4Click},       {ui_->Button5, &MainState::Button5Click},
+        {ui_->Button8, &MainState::SpeedButton34Click}, {ui_->Button9, &MainState::Button9Click},
+        {ui_->Button10, &MainState::Button10Click},     {ui_->Button11, &MainState::Button11Click},
+    };
+    for (const auto& [button, handler] : statistics) bindStatistic(button, state_, runner_, handler);
+}
+
+void DatabasePage::BitBtn8Click() {
+    std::optional<ko::TZiehung> entryTemplate;
+    runner_.run([this, &entryTemplate] { entryTemplate = state_.entryTemplate(); });
+    if (!entryTemplate) return;  // refused, and told why
+    // The dialog made at start-up; a window without one gets its own for this entry.
+    auto* dialog = window()->findChild<TForm3*>();
+    std::unique_ptr<TForm3> ownDialog;
+    if (!dialog) dialog = (ownDialog = std::make_unique<TForm3>(window())).get();
+    std::optional<ko::EntryValues> values = dialog->ask(*entryTemplate);
+    runner_.run([&] { state_.BitBtn8Click(*entryTemplate, values); });
+}
+
 void DatabasePage::showState() {
     display::setText(ui_->Label29, state_.Label29);
     display::setDate(ui_->DateTimePicker1, state_.DateTimePicker1);
+    ui_->BitBtn1->setEnabled(!state_.updateRunning);
+    ui_->SpeedButton8->setVisible(state_.SpeedButton8Visible);
 }

@@ -17,5 +17,10 @@ class DatabasePage : public Page {
     void showState() override;
 
   private:
+    // The statistics buttons of the group "Auswertungen".
+    void bindEvaluations();
+    // Enters or corrects a drawing with the entry dialog.
+    void BitBtn8Click();
+
     std::unique_ptr<Ui::DatabasePage> ui_;
 };

@@ -17,6 +17,7 @@ InternetPage::InternetPage(ko::MainState& state, OperationRunner& runner, QWidge
     };
     bind(ui_->ProxyHostEdit, &ko::MainState::ProxyHostEdit);
     bind(ui_->ProxyPortEdit, &ko::MainState::ProxyPortEdit);
+    bind(ui_->ServerEdit, &ko::MainState::Server);
     bind(ui_->Edit81, &ko::MainState::ZWEIPREIS);
     bind(ui_->Edit82, &ko::MainState::EINPREIS);
     connect(ui_->CheckBox32, &QCheckBox::toggled, this,
@@ -32,6 +33,7 @@ InternetPage::~InternetPage() = default;
 void InternetPage::showState() {
     display::setText(ui_->ProxyHostEdit, state_.ProxyHostEdit);
     display::setText(ui_->ProxyPortEdit, state_.ProxyPortEdit);
+    display::setText(ui_->ServerEdit, state_.Server);
     display::setText(ui_->Edit81, state_.ZWEIPREIS);
     display::setText(ui_->Edit82, state_.EINPREIS);
     display::setChecked(ui_->CheckBox32, state_.params.CheckBox[32]);

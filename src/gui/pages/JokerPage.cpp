@@ -1,9 +1,11 @@
 // The page "Joker".
 #include "pages/JokerPage.h"
 
+#include <QButtonGroup>
 #include <QStyle>
 
 #include "Display.h"
+#include "pages/StatisticRun.h"
 #include "ui_JokerPage.h"
 
 JokerPage::JokerPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
@@ -16,8 +18,33 @@ JokerPage::JokerPage(ko::MainState& state, OperationRunner& runner, QWidget* par
             [this] { runner_.run([this] { state_.SpeedButton6Click(); }); });
     connect(ui_->SpeedButton18, &QToolButton::clicked, this,
             [this] { runner_.run([this] { state_.SpeedButton7Click(); }); });
+    bindDigitChart();
 }
 
 JokerPage::~JokerPage() = default;
 
-void JokerPage::showState() { display::setText(ui_->Label77, state_.Label77); }
+void JokerPage::bindDigitChart() {
+    ui_->Chart2->setTitleLines(
+        {QStringLiteral("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
+         QStringLiteral("Weitere Möglichkeiten finden Sie in der Berechnung auf der Seite \"Allgemein\".")});
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(ui_->RadioGroup3Item0, 0);
+    modes->addButton(ui_->RadioGroup3Item1, 1);
+    connect(modes, &QButtonGroup::idClicked, this,
+            [this](int index) { runner_.run([this, index] { state_.RadioGroup3 = index; }); });
+    // The digit position of each button; 7 counts all six digits.
+    const std::pair<QAbstractButton*, int> positions[] = {
+        {ui_->BitBtn33, 1}, {ui_->BitBtn34, 2}, {ui_->BitBtn32, 3}, {ui_->BitBtn31, 4},
+        {ui_->BitBtn30, 5}, {ui_->BitBtn10, 6}, {ui_->BitBtn35, 7},
+    };
+    for (const auto& [button, position] : positions)
+        connect(button, &QAbstractButton::clicked, this, [this, position = position] {
+            runStatistic(this, state_, runner_, [this, position] { state_.Verteilung(position); });
+        });
+}
+
+void JokerPage::showState() {
+    display::setText(ui_->Label77, state_.Label77);
+    ui_->Chart2->setData(state_.Chart2);
+    display::setChecked(state_.RadioGroup3 == 0 ? ui_->RadioGroup3Item0 : ui_->RadioGroup3Item1, true);
+}

@@ -17,5 +17,8 @@ class JokerPage : public Page {
     void showState() override;
 
   private:
+    // The digit chart, its counting mode and the position buttons.
+    void bindDigitChart();
+
     std::unique_ptr<Ui::JokerPage> ui_;
 };

@@ -40,6 +40,7 @@ TipPage::TipPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
     ui_->rowsGrid->setColumnStretch(kSumColumn + 1, 1);
     sizeResultColumns();
     bindHeader();
+    bindTipFileButtons();
 }
 
 TipPage::~TipPage() = default;
@@ -113,6 +114,15 @@ void TipPage::bindHeader() {
     connect(ui_->Label44, &ClickLabel::clicked, this, &TipPage::Label43Click);
 }
 
+void TipPage::bindTipFileButtons() {
+    ui_->SpeedButton15->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui_->SpeedButton16->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    connect(ui_->SpeedButton15, &QToolButton::clicked, this, &TipPage::SpeedButton15Clicked);
+    connect(ui_->SpeedButton16, &QToolButton::clicked, this, &TipPage::SpeedButton16Clicked);
+    connect(ui_->BitBtn7, &QPushButton::clicked, this, &TipPage::BitBtn7Clicked);
+    connect(ui_->Losnummer, &ClickLabel::clicked, this, &TipPage::LosnummerClicked);
+}
+
 void TipPage::boxTextChanged(int row, int box) {
     NumberBox* edit = rows_[row].boxes[box];
     int cursor = edit->cursorPosition();
@@ -125,6 +135,7 @@ void TipPage::Label43Click() { weblinks::openWebAddress(QString::fromLatin1(webl
 
 void TipPage::showState() {
     display::setText(ui_->Label35, state_.Label35);
+    ui_->SpeedButton10->setEnabled(!state_.updateRunning);
     display::setText(ui_->Label13, state_.Label13);
     display::setText(ui_->Losnummer, state_.LosnummerCaption);
     display::setTextColour(ui_->Losnummer, display::textColour(state_.LosnummerColour));

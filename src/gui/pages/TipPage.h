@@ -23,6 +23,13 @@ class TipPage : public Page {
     ~TipPage() override;
     void showState() override;
 
+  signals:
+    // These ask the user through the main window's shared dialogs, so the window answers them.
+    void SpeedButton15Clicked();  // save the rows to a tip file
+    void SpeedButton16Clicked();  // load the rows from a tip file
+    void BitBtn7Clicked();        // the print-out
+    void LosnummerClicked();      // the player's Replay number
+
   protected:
     void changeEvent(QEvent* event) override;
 
@@ -39,6 +46,7 @@ class TipPage : public Page {
 
     void buildRow(int row);
     void bindHeader();
+    void bindTipFileButtons();
     void showRow(int row);
     // Keeps the hits and sum columns wide enough for their longest text at the current font.
     void sizeResultColumns();

@@ -1,0 +1,19 @@
+// Running a statistic from a button: the hourglass while it counts, then the page it asks to be shown.
+#pragma once
+
+#include <functional>
+
+#include "OperationRunner.h"
+#include "app/MainState.h"
+
+class QAbstractButton;
+class QWidget;
+
+// Runs `statistic` through the runner under the hourglass. When it ends without an error and leaves a page
+// name in the state's statisticPage, that page of the page control holding `from` comes to the front.
+void runStatistic(QWidget* from, ko::MainState& state, OperationRunner& runner,
+                  const std::function<void()>& statistic);
+
+// A click on `button` runs the state's statistic `handler` as above.
+void bindStatistic(QAbstractButton* button, ko::MainState& state, OperationRunner& runner,
+                   void (ko::MainState::*handler)());

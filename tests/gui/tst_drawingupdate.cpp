@@ -1,0 +1,163 @@
+// The drawing update in the window: its buttons, the menu's Ctrl+A, start-up, against a real orakel-server.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "GuiFixture.h"
+
+using guitest::FormFixture;
+
+namespace {
+
+// orakel-server on a free loopback port serving one drawing on Saturday 12 June 2021, stopped at the end.
+class DrawingServer {
+public:
+    DrawingServer() {
+        QFile data(dir_.filePath(QStringLiteral("drawings.csv")));
+        if (data.open(QIODevice::WriteOnly)) data.write("2021-06-12;7;14;21;28;35;42;0;1;2;123456\n");
+        data.close();
+        process_.setReadChannel(QProcess::StandardError);
+        process_.start(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/orakel-server"),
+            {QStringLiteral("--data"), data.fileName(), QStringLiteral("--port"), QStringLiteral("0")});
+        static const QRegularExpression serving(QStringLiteral("at (http://127\\.0\\.0\\.1:\\d+)/"));
+        QString log;
+        QDeadlineTimer deadline(10000);
+        while (!serving.match(log).hasMatch() && !deadline.hasExpired() &&
+               process_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            log += QString::fromLocal8Bit(process_.readAllStandardError());
+        url = serving.match(log).captured(1);
+    }
+    ~DrawingServer() {
+        process_.terminate();
+        if (!process_.waitForFinished(10000)) process_.kill();
+    }
+
+    QString url;  // empty when the server did not come up
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+};
+
+const QString kSaturday12 = ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 12)));
+
+}  // namespace
+
+class DrawingUpdateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpWithoutServerOnlySaysSo();
+    void theButtonFetchesTheNewDrawing();
+    void startUpFetchesBeforeTheEvaluation();
+    void ctrlAInABoxStartsTheUpdate();
+    void theStopButtonHidesAtOnce();
+};
+
+void DrawingUpdateTest::startUpWithoutServerOnlySaysSo() {
+    FormFixture f;
+    QVERIFY(f.start());
+    QCOMPARE(f.find<QLabel>("StatusPanel0")->text(), QStringLiteral("Keine Server-Adresse eingestellt"));
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(f.find<QLineEdit>("ServerEdit")->text().isEmpty());
+    QVERIFY(f.find<QAbstractButton>("SpeedButton8")->isHidden());
+    // A button asks in a message box instead.
+    QTest::mouseClick(f.find<QAbstractButton>("BitBtn1"), Qt::LeftButton);
+    QCOMPARE(f.messages, QStringList({"Keine Server-Adresse eingestellt"}));
+}
+
+void DrawingUpdateTest::theButtonFetchesTheNewDrawing() {
+    DrawingServer server;
+    QVERIFY(!server.url.isEmpty());
+    FormFixture f;
+    QVERIFY(f.start());
+    f.find<QLineEdit>("ServerEdit")->setText(server.url);
+    QCOMPARE(f.state().Server, server.url);
+    auto* bitBtn1 = f.find<QAbstractButton>("BitBtn1");
+    QCOMPARE(bitBtn1->text(), QStringLiteral("&Datenbank aktualisieren"));
+    QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
+
+    QTest::mouseClick(bitBtn1, Qt::LeftButton);
+    QVERIFY(!bitBtn1->isEnabled());
+    QVERIFY(!f.find<QAbstractButton>("SpeedButton10")->isEnabled());
+    QVERIFY(!f.find<QAbstractButton>("SpeedButton8")->isHidden());
+    QCOMPARE(f.form->KugelOrakelClick(ko::UpdateOrigin::Button), ko::UpdateStart::AlreadyRunning);
+
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].value<ko::UpdateEnd>(), ko::UpdateEnd::Completed);
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(f.find<QLabel>("Label29")->text().startsWith(kSaturday12));
+    QCOMPARE(f.find<QLabel>("Label35")->text(), f.find<QLabel>("Label29")->text());
+    QVERIFY(bitBtn1->isEnabled());
+    QVERIFY(f.find<QAbstractButton>("SpeedButton10")->isEnabled());
+    QVERIFY(f.find<QAbstractButton>("SpeedButton8")->isHidden());
+    QCOMPARE(f.state().history().snapshot()->records.size(), size_t(4));
+}
+
+void DrawingUpdateTest::startUpFetchesBeforeTheEvaluation() {
+    DrawingServer server;
+    QVERIFY(!server.url.isEmpty());
+    FormFixture f;
+    QFile store(f.state().settingsFile);
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write(
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH]\r\n"
+        "\"Server\"=\"" +
+        server.url.toLatin1() + "\"\r\n");
+    store.close();
+    QVERIFY(f.start());
+    QCOMPARE(f.state().Server, server.url);
+    // The evaluation after the update shows the fetched drawing.
+    QVERIFY(f.find<QLabel>("Label35")->text().startsWith(kSaturday12));
+    QCOMPARE(f.state().Position, 3);
+}
+
+void DrawingUpdateTest::ctrlAInABoxStartsTheUpdate() {
+    DrawingServer server;
+    QVERIFY(!server.url.isEmpty());
+    FormFixture f;
+    QVERIFY(f.start());
+    f.state().Server = server.url;
+    QCOMPARE(f.find<QAction>("Aktualisieren1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    auto* edit1 = f.find<QLineEdit>("Edit1");
+    QTest::keyClicks(edit1, "7");
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    edit1->setFocus();
+    QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
+    QTest::keyClick(edit1, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(f.state().updateRunning);
+    QVERIFY(edit1->selectedText().isEmpty());
+    QVERIFY(finished.wait(10000));
+    QVERIFY(f.find<QLabel>("Label35")->text().startsWith(kSaturday12));
+}
+
+void DrawingUpdateTest::theStopButtonHidesAtOnce() {
+    DrawingServer server;
+    QVERIFY(!server.url.isEmpty());
+    FormFixture f;
+    QVERIFY(f.start());
+    f.state().Server = server.url;
+    QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
+    QTest::mouseClick(f.find<QAbstractButton>("SpeedButton10"), Qt::LeftButton);
+    auto* stop = f.find<QAbstractButton>("SpeedButton8");
+    QCOMPARE(stop->toolTip(), QStringLiteral("Stoppt das Einlesen"));
+    QVERIFY(!stop->isHidden());
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(stop->isHidden());
+    // Stopped before its first request: nothing is fetched.
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(f.state().history().snapshot()->records.size(), size_t(3));
+    QVERIFY(f.find<QAbstractButton>("BitBtn1")->isEnabled());
+}
+
+QTEST_MAIN(DrawingUpdateTest)
+#include "tst_drawingupdate.moc"

@@ -1,0 +1,95 @@
+// The settings in the window: written when it closes, read back by the next start.
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include "GuiFixture.h"
+#include "app/SettingsStore.h"
+
+using guitest::FormFixture;
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aSecondStartShowsWhatTheFirstLeft();
+    void closingWhileMaximisedKeepsTheStoredSize();
+    void aDamagedStoreStillStarts();
+};
+
+namespace {
+
+const QSize kStoredSize(720, 560);
+
+// Starts a window on the store `file`.
+void startOn(FormFixture& f, const QString& file) {
+    f.state().settingsFile = file;
+    QVERIFY(f.start());
+}
+
+}  // namespace
+
+void SettingsTest::aSecondStartShowsWhatTheFirstLeft() {
+    FormFixture first;
+    const QString file = first.home.filePath("OrakelCH.reg");
+    QVERIFY(first.start());
+    QTest::keyClicks(first.find<QLineEdit>("Edit1"), "7");
+    QTest::keyClicks(first.find<QLineEdit>("Edit20"), "13");
+    first.find<QCheckBox>("CheckBox17")->click();  // Wednesdays off
+    first.find<QLineEdit>("ProxyHostEdit")->setText("proxy.example.ch");
+    first.find<QLineEdit>("ServerEdit")->setText("http://127.0.0.1:8080");
+    first.form->resize(kStoredSize);
+    QTRY_COMPARE(first.form->size(), kStoredSize);
+    QVERIFY(!QFile::exists(file));  // nothing is written before the window closes
+    QVERIFY(first.form->close());
+    QVERIFY(QFile::exists(file));
+
+    FormFixture second;
+    startOn(second, file);
+    QCOMPARE(second.find<QLineEdit>("Edit1")->text(), QStringLiteral("7"));
+    QCOMPARE(second.find<QLineEdit>("Edit20")->text(), QStringLiteral("13"));
+    QVERIFY(!second.find<QCheckBox>("CheckBox17")->isChecked());
+    QVERIFY(second.find<QCheckBox>("CheckBox16")->isChecked());
+    QCOMPARE(second.find<QLineEdit>("ProxyHostEdit")->text(), QStringLiteral("proxy.example.ch"));
+    QCOMPARE(second.find<QLineEdit>("ServerEdit")->text(), QStringLiteral("http://127.0.0.1:8080"));
+    QTRY_COMPARE(second.form->size(), kStoredSize);
+    // The stored height scales the pages as a resize by hand does.
+    QCOMPARE(second.state().groesse, kStoredSize.height());
+}
+
+void SettingsTest::closingWhileMaximisedKeepsTheStoredSize() {
+    FormFixture first;
+    const QString file = first.home.filePath("OrakelCH.reg");
+    QVERIFY(first.start());
+    first.form->resize(kStoredSize);
+    QTRY_COMPARE(first.form->size(), kStoredSize);
+    QVERIFY(first.form->close());
+
+    FormFixture second;
+    startOn(second, file);
+    second.form->showMaximized();
+    QVERIFY(second.form->isMaximized());
+    QTRY_VERIFY(second.form->size() != kStoredSize);
+    QVERIFY(second.form->close());
+    ko::SettingsValues values = ko::loadSettingsFile(file);
+    QCOMPARE(ko::findSetting(values, "height").value_or(QVariant()).toInt(), kStoredSize.height());
+    QCOMPARE(ko::findSetting(values, "width").value_or(QVariant()).toInt(), kStoredSize.width());
+}
+
+void SettingsTest::aDamagedStoreStillStarts() {
+    FormFixture f;
+    const QString file = f.home.filePath("OrakelCH.reg");
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xff\xfe garbage [HKEY \"height\"=dword:zz\n\"Sprache\"=hex:1");
+    damaged.close();
+    const QSize designed = f.form->size();
+    startOn(f, file);
+    QCOMPARE(f.form->size(), designed);
+    QVERIFY(f.find<QCheckBox>("CheckBox17")->isChecked());
+    QCOMPARE(f.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("80"));
+    QVERIFY(f.messages.isEmpty());
+}
+
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"

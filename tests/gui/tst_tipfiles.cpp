@@ -1,0 +1,335 @@
+// Tip files, the print-out, drawings entered and deleted by hand, the Replay number and "D FILE" at start-up.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "GuiFixture.h"
+#include "dialogs/TForm3.h"
+
+using guitest::FormFixture;
+
+namespace {
+
+QString boxName(int row, int box) {
+    return QStringLiteral("Edit%1").arg(ko::kRowControls[row].boxNumbers[box]);
+}
+
+void typeRow(FormFixture& f, int row, const QStringList& numbers, const QString& lucky) {
+    for (int b = 0; b < 6; ++b) {
+        auto* box = f.find<QLineEdit>(boxName(row, b));
+        box->clear();
+        QTest::keyClicks(box, numbers.value(b));
+    }
+    f.find<QComboBox>(QString::fromLatin1(ko::kRowControls[row].luckyBox))->setEditText(lucky);
+}
+
+// The boxes and the lucky number of a row as the window shows them, joined by blanks.
+QString rowShown(FormFixture& f, int row) {
+    QStringList texts;
+    for (int b = 0; b < 6; ++b) texts << f.find<QLineEdit>(boxName(row, b))->text();
+    texts << f.find<QComboBox>(QString::fromLatin1(ko::kRowControls[row].luckyBox))->currentText();
+    return texts.join(' ');
+}
+
+// What a file dialog looked like while it was asked, and the answer the test gives.
+struct FileAnswer {
+    std::optional<QString> path;
+    QStringList filters;
+    QString suffix;
+    QString proposed;
+    int calls = 0;
+};
+
+void answerFileDialogs(FormFixture& f, FileAnswer& answer) {
+    f.form->host().fileHook = [&answer](QFileDialog& dialog) {
+        ++answer.calls;
+        answer.filters = dialog.nameFilters();
+        answer.suffix = dialog.defaultSuffix();
+        answer.proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+        return answer.path;
+    };
+}
+
+std::vector<double> historyDates(FormFixture& f) {
+    std::vector<double> dates;
+    for (const ko::TZiehung& z : f.state().history().snapshot()->records) dates.push_back(z.Datum);
+    return dates;
+}
+
+double day(int y, int m, int d) { return ko::dayCount(QDate(y, m, d)); }
+
+}  // namespace
+
+// Receives the files the window asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TipFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher_, "open"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void init() { catcher_.opened.clear(); }
+
+    void savedTipsComeBackAfterClearing();
+    void theDialogsGetTheirFilterBack_data();
+    void theDialogsGetTheirFilterBack();
+    void aCancelledLoadStillEvaluates();
+    void anUnreadableTipFileIsReported();
+    void thePrintoutIsWrittenAndOpened();
+    void aPrintoutThatCannotBeMadeOpensNothing();
+    void enteringADrawingWithTheDialog();
+    void aCancelledEntryChangesNothing();
+    void deletingRemovesTheShownDrawing();
+    void clickingTheReplayLabelAsksForTheNumber();
+    void startedWithDAndATipFileLoadsItAndEnds();
+    void aLowerCaseDStartsNormally();
+
+private:
+    UrlCatcher catcher_;
+};
+
+void TipFilesTest::savedTipsComeBackAfterClearing() {
+    FormFixture f;
+    QVERIFY(f.start());
+    f.find<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 6, 5));  // a Saturday: named after Wednesday
+    typeRow(f, 0, {"3", "12", "17", "25", "33", "41"}, "4");
+    typeRow(f, 13, {"1", "2", "3", "4", "5", "6"}, "-");
+    FileAnswer answer;
+    answer.path = f.home.filePath(QStringLiteral("mein.hlt"));
+    answerFileDialogs(f, answer);
+
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton15"), Qt::LeftButton);
+    QCOMPARE(answer.proposed, QStringLiteral("20210609.hlt"));
+    QVERIFY(QFile::exists(*answer.path));
+
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton11"), Qt::LeftButton);
+    QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+
+    QCOMPARE(answer.calls, 2);
+    QCOMPARE(rowShown(f, 0), QStringLiteral("3 12 17 25 33 41 4"));
+    QCOMPARE(rowShown(f, 13), QStringLiteral("1 2 3 4 5 6 -"));
+    QCOMPARE(rowShown(f, 5), QStringLiteral("      -"));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TipFilesTest::theDialogsGetTheirFilterBack_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("save, confirmed") << "SpeedButton15"
+                                     << "SaveDialog1" << true;
+    QTest::newRow("save, cancelled") << "SpeedButton15"
+                                     << "SaveDialog1" << false;
+    QTest::newRow("load, confirmed") << "SpeedButton16"
+                                     << "OpenDialog1" << true;
+    QTest::newRow("load, cancelled") << "SpeedButton16"
+                                     << "OpenDialog1" << false;
+}
+
+void TipFilesTest::theDialogsGetTheirFilterBack() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(bool, confirmed);
+    FormFixture f;
+    QVERIFY(f.start());
+    auto* fileDialog = f.find<QFileDialog>(dialog);
+    const QStringList filtersBefore = fileDialog->nameFilters();
+    const QString suffixBefore = fileDialog->defaultSuffix();
+    if (dialog == "SaveDialog1") {
+        QCOMPARE(filtersBefore, QStringList({"Textdatei (*.txt)"}));
+        QCOMPARE(suffixBefore, QStringLiteral("txt"));
+    }
+    FileAnswer answer;
+    if (confirmed) answer.path = f.home.filePath(QStringLiteral("t.hlt"));
+    QFile empty(f.home.filePath(QStringLiteral("t.hlt")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    answerFileDialogs(f, answer);
+
+    QTest::mouseClick(f.find<QToolButton>(button), Qt::LeftButton);
+
+    QCOMPARE(answer.filters, QStringList({"Tippdatei (*.hlt)"}));
+    QCOMPARE(answer.suffix, QStringLiteral("hlt"));
+    QCOMPARE(fileDialog->nameFilters(), filtersBefore);
+    QCOMPARE(fileDialog->defaultSuffix(), suffixBefore);
+}
+
+void TipFilesTest::aCancelledLoadStillEvaluates() {
+    FormFixture f;
+    QVERIFY(f.start());
+    QCOMPARE(f.state().Datum1, day(2021, 6, 9));
+    typeRow(f, 2, {"1", "2", "3", "10", "11", "12"}, "3");
+    f.find<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 6, 2));
+    FileAnswer answer;  // cancelled
+    answerFileDialogs(f, answer);
+
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+
+    QCOMPARE(f.state().Datum1, day(2021, 6, 2));
+    QCOMPARE(rowShown(f, 2), QStringLiteral("1 2 3 10 11 12 3"));
+    QCOMPARE(f.find<QLabel>("Label24")->text(), QStringLiteral("6 + G"));  // row 3 checked against 2 June
+}
+
+void TipFilesTest::anUnreadableTipFileIsReported() {
+    FormFixture f;
+    QVERIFY(f.start());
+    typeRow(f, 0, {"1", "2", "3", "4", "5", "6"}, "-");
+    f.find<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 6, 2));
+    FileAnswer answer;
+    answer.path = f.home.filePath(QStringLiteral("fehlt.hlt"));
+    answerFileDialogs(f, answer);
+
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));  // cleared before the file was opened
+    QCOMPARE(f.state().Datum1, day(2021, 6, 9));          // and no evaluation
+}
+
+void TipFilesTest::thePrintoutIsWrittenAndOpened() {
+    FormFixture f;
+    QVERIFY(f.start());
+    typeRow(f, 1, {"7", "12", "17", "25", "33", "41"}, "4");
+    QTest::mouseClick(f.find<QPushButton>("BitBtn7"), Qt::LeftButton);
+
+    const QString path = QDir(f.home.path()).absoluteFilePath(QStringLiteral("Tipp.txt"));
+    QCOMPARE(catcher_.opened, QList<QUrl>({QUrl::fromLocalFile(path)}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.value(0).startsWith("Brandlofs Kugelorakel Tipp f\xfcr "));
+    QVERIFY(lines.value(3).startsWith(" 2. "));
+    QVERIFY(lines.value(3).endsWith(":  7   12   17   25   33   41  Plus: 4\r"));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TipFilesTest::aPrintoutThatCannotBeMadeOpensNothing() {
+    FormFixture f;
+    QVERIFY(f.start());
+    typeRow(f, 0, {"7", "12", "", "25", "33", "41"}, "4");
+    QTest::mouseClick(f.find<QPushButton>("BitBtn7"), Qt::LeftButton);
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(catcher_.opened.isEmpty());
+    QVERIFY(!QFile::exists(f.home.filePath(QStringLiteral("Tipp.txt"))));
+}
+
+void TipFilesTest::enteringADrawingWithTheDialog() {
+    FormFixture f;
+    new TForm3(f.form.get());  // as the program makes it at start-up
+    QVERIFY(f.start());
+    f.find<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 6, 5));
+    auto* button = f.find<QPushButton>("BitBtn8");
+    QCOMPARE(button->text(), QStringLiteral("Eingeben"));
+    QStringList seen;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        auto* dialog = f.form->findChild<TForm3*>();
+        seen << QString::number(dialog->isVisible()) << dialog->findChild<QLineEdit*>("Edit1")->text();
+        dialog->findChild<QSpinBox*>("UpDown1")->setValue(42);  // 3 becomes 42
+        dialog->findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(2021, 6, 7));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(seen, QStringList({"1", "3"}));
+    QCOMPARE(historyDates(f),
+             std::vector<double>({day(2021, 6, 2), day(2021, 6, 5), day(2021, 6, 7), day(2021, 6, 9)}));
+    const ko::TZiehung entered = f.state().history().snapshot()->records[2];
+    QCOMPARE(entered.Zahlen, (std::array<uint8_t, 6>{11, 19, 24, 35, 41, 42}));
+    QCOMPARE(f.state().Datum1, day(2021, 6, 5));  // the template's drawing is shown again
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TipFilesTest::aCancelledEntryChangesNothing() {
+    FormFixture f;
+    QVERIFY(f.start());  // no dialog made at start-up: the page makes its own
+    QPointer<TForm3> dialog;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        dialog = f.form->findChild<TForm3*>();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(f.find<QPushButton>("BitBtn8"), Qt::LeftButton);
+    QVERIFY(dialog.isNull());  // made for the entry, gone after it
+    QCOMPARE(historyDates(f).size(), size_t(3));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TipFilesTest::deletingRemovesTheShownDrawing() {
+    FormFixture f;
+    QVERIFY(f.start());
+    auto* button = f.find<QPushButton>("BitBtn6");
+    QCOMPARE(button->text(), QStringLiteral("Löschen"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(historyDates(f), std::vector<double>({day(2021, 6, 2), day(2021, 6, 5)}));
+    QCOMPARE(f.state().Datum1, day(2021, 6, 5));
+    QVERIFY(f.questions.isEmpty());
+}
+
+void TipFilesTest::clickingTheReplayLabelAsksForTheNumber() {
+    FormFixture f;
+    QVERIFY(f.start());
+    const ko::MessageList& m = f.state().messages;
+    QStringList asked;
+    std::optional<QString> reply = QStringLiteral("7");
+    f.form->host().textHook = [&](const QString& title, const QString& prompt, const QString& text) {
+        asked << title << prompt << text;
+        return reply;
+    };
+    auto* label = f.find<QLabel>("Losnummer");
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(asked, QStringList({m.text(54), m.text(12) + ": ", ""}));
+    QCOMPARE(label->text(), m.text(12) + ": 7");
+
+    reply.reset();  // cancelled: the number stays
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(asked.last(), QStringLiteral("7"));
+    QCOMPARE(f.state().LosNr, QStringLiteral("7"));
+    QCOMPARE(label->text(), m.text(12) + ": 7");
+}
+
+void TipFilesTest::startedWithDAndATipFileLoadsItAndEnds() {
+    FormFixture f;
+    const QString path = f.home.filePath(QStringLiteral("schein.hlt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("5,6,7,8,9,10,2\r\n");
+    file.close();
+    f.form->setArguments({QStringLiteral("D"), path});
+    QVERIFY(f.start());
+    QCOMPARE(rowShown(f, 0), QStringLiteral("5 6 7 8 9 10 2"));
+    QVERIFY(!f.form->isVisible());
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TipFilesTest::aLowerCaseDStartsNormally() {
+    FormFixture f;
+    const QString path = f.home.filePath(QStringLiteral("schein.hlt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("5,6,7,8,9,10,2\r\n");
+    file.close();
+    f.form->setArguments({QStringLiteral("d"), path});
+    QVERIFY(f.start());
+    QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));
+    QVERIFY(f.form->isVisible());
+}
+
+QTEST_MAIN(TipFilesTest)
+#include "tst_tipfiles.moc"
