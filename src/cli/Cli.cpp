@@ -14,11 +14,11 @@ void CliHost::showMessage(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
-std::unique_ptr<Session> startSession(const GlobalOptions& options) {
-    auto session = std::make_unique<Session>();
+std::unique_ptr<Engine> startEngine(const GlobalOptions& options) {
+    auto engine = std::make_unique<Engine>();
     QString home = options.home.isEmpty() ? ko::defaultHome() : ko::normaliseFolder(options.home);
-    session->state = std::make_unique<ko::MainState>(session->host, home);
-    ko::MainState& s = *session->state;
+    engine->state = std::make_unique<ko::MainState>(engine->host, home);
+    ko::MainState& s = *engine->state;
     s.setToday(options.today);
     s.startupBegin();
     s.loadMessages(QStringLiteral("de"));
@@ -31,7 +31,7 @@ std::unique_ptr<Session> startSession(const GlobalOptions& options) {
     s.convertOldHistory();
     s.seedRandomFromClock();
     s.startupDates();
-    return session;
+    return engine;
 }
 
 GlobalOptions takeGlobalOptions(Args& args) {

@@ -1,4 +1,4 @@
-// The command-line tool's frame: global options, the command table, a session over the engine.
+// The command-line tool's frame: global options, the command table, a engine over the engine.
 #pragma once
 
 #include <QDate>
@@ -36,11 +36,11 @@ public:
 };
 
 // The engine state as the window has it after start-up, before the update.
-struct Session {
+struct Engine {
     CliHost host;
     std::unique_ptr<ko::MainState> state;
 };
-std::unique_ptr<Session> startSession(const GlobalOptions& options);
+std::unique_ptr<Engine> startEngine(const GlobalOptions& options);
 
 class Args;
 // Takes the global options out of the words, wherever they stand.

@@ -19,8 +19,8 @@ QString onePath(Args& args, bool required) {
 
 int runImport(const GlobalOptions& options, Args& args) {
     QString path = onePath(args, true);
-    auto session = startSession(options);
-    ko::importDrawingCsv(*session->state, path);
+    auto engine = startEngine(options);
+    ko::importDrawingCsv(*engine->state, path);
     return 0;
 }
 
@@ -33,8 +33,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 int runExport(const GlobalOptions& options, Args& args) {
     QString path = onePath(args, false);
-    auto session = startSession(options);
-    auto snapshot = session->state->history().snapshot();
+    auto engine = startEngine(options);
+    auto snapshot = engine->state->history().snapshot();
     const char* lineEnd = path.isEmpty() ? "\n" : "\r\n";
     QByteArray text;
     for (const ko::TZiehung& z : snapshot->records) text += ko::drawingCsvLine(z).toLatin1() + lineEnd;

@@ -41,8 +41,8 @@ ko::EntryValues entryValues(const QStringList& words) {
 
 int runEnter(const GlobalOptions& options, Args& args) {
     ko::EntryValues values = entryValues(args.positional());
-    auto session = startSession(options);
-    ko::MainState& s = *session->state;
+    auto engine = startEngine(options);
+    ko::MainState& s = *engine->state;
     s.setDateTimePicker1(values.date);
     ko::TZiehung entryTemplate = s.entryTemplate();
     s.BitBtn8Click(entryTemplate, values);
@@ -53,8 +53,8 @@ int runDelete(const GlobalOptions& options, Args& args) {
     QStringList words = args.positional();
     if (words.size() != 1) throw UsageError(QStringLiteral("delete takes one date"));
     double date = ko::dayCount(parseDateArg(words.first()));
-    auto session = startSession(options);
-    ko::MainState& s = *session->state;
+    auto engine = startEngine(options);
+    ko::MainState& s = *engine->state;
     // As on the page: show the drawing of that date, then delete the drawing shown.
     if (!evaluateFor(s, words)) return 1;
     if (s.Datum1 != date || s.BitBtn4Click() == 0)

@@ -13,8 +13,8 @@ int runShow(const GlobalOptions& options, Args& args) {
     for (const QString& step : steps)
         if (step != QStringLiteral("prev") && step != QStringLiteral("next"))
             throw UsageError(QStringLiteral("--step takes prev or next"));
-    auto session = startSession(options);
-    ko::MainState& s = *session->state;
+    auto engine = startEngine(options);
+    ko::MainState& s = *engine->state;
     applyDayFilters(s, args);
     if (!evaluateFor(s, args.positional())) return 1;
     for (const QString& step : steps) step == QStringLiteral("prev") ? s.SpeedButton6Click() : s.SpeedButton7Click();
@@ -65,8 +65,8 @@ int runCheck(const GlobalOptions& options, Args& args) {
     QStringList jokerOptions = args.takeAll(QStringLiteral("--joker"));
     auto replayNumber = args.take(QStringLiteral("--replay"));
     auto tips = args.take(QStringLiteral("--tips"));
-    auto session = startSession(options);
-    ko::MainState& s = *session->state;
+    auto engine = startEngine(options);
+    ko::MainState& s = *engine->state;
     applyDayFilters(s, args);
     fillRows(s, rowOptions);
     if (tips) s.Textladen(*tips);

@@ -68,7 +68,7 @@ void setRange(ko::MainState& s, const std::optional<QString>& from, const std::o
         throw UsageError(QStringLiteral("--to must lie between 1900 and 9999: ") + *to);
 }
 
-// What the command line asks for, checked before the session starts.
+// What the command line asks for, checked before the engine starts.
 struct Request {
     QString kind;
     Statistic statistic = nullptr;  // a statistic of Chart1
@@ -102,8 +102,8 @@ Request takeRequest(Args& args) {
 
 int runStats(const GlobalOptions& options, Args& args) {
     Request r = takeRequest(args);
-    auto session = startSession(options);
-    ko::MainState& s = *session->state;
+    auto engine = startEngine(options);
+    ko::MainState& s = *engine->state;
     setRange(s, r.from, r.to);
     if (r.saturday) s.params.CheckBox[16] = *r.saturday;
     if (r.wednesday) s.params.CheckBox[17] = *r.wednesday;

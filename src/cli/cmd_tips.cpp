@@ -17,9 +17,9 @@ int runSaveTips(const GlobalOptions& options, Args& args) {
     auto tips = args.take(QStringLiteral("--tips"));
     QStringList positional = args.positional();
     if (positional.size() != 1) throw UsageError(QStringLiteral("save-tips takes one file name"));
-    auto session = startSession(options);
-    takeRows(*session->state, rowOptions, tips);
-    ko::saveTipFile(session->state->rows, positional.first());
+    auto engine = startEngine(options);
+    takeRows(*engine->state, rowOptions, tips);
+    ko::saveTipFile(engine->state->rows, positional.first());
     return 0;
 }
 
@@ -27,8 +27,8 @@ int runPrintout(const GlobalOptions& options, Args& args) {
     QStringList rowOptions = args.takeAll(QStringLiteral("--row"));
     auto tips = args.take(QStringLiteral("--tips"));
     auto shown = args.take(QStringLiteral("--shown"));
-    auto session = startSession(options);
-    ko::MainState& s = *session->state;
+    auto engine = startEngine(options);
+    ko::MainState& s = *engine->state;
     applyDayFilters(s, args);
     if (!args.positional().isEmpty())
         throw UsageError(QStringLiteral("printout takes no positional arguments"));

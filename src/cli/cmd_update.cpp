@@ -17,8 +17,8 @@ int runUpdate(const GlobalOptions& options, Args& args) {
     std::optional<QDate> fromDate;
     if (from) fromDate = parseDateArg(*from);
 
-    auto session = startSession(options);
-    ko::MainState& s = *session->state;
+    auto engine = startEngine(options);
+    ko::MainState& s = *engine->state;
     if (server) s.Server = *server;
     if (fromDate) s.setDateTimePicker1(ko::dayCount(*fromDate));
 
