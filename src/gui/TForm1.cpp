@@ -148,7 +148,8 @@ void TForm1::buildLanguageMenu() {
 void TForm1::buildStatusBar() {
     panel0_ = new QLabel(this);
     panel0_->setObjectName(QStringLiteral("StatusPanel0"));
-    panel0_->setFixedWidth(kPanel0Width);
+    // The designed width; a longer progress text widens the panel rather than being cut.
+    panel0_->setMinimumWidth(kPanel0Width);
     panel1_ = new QLabel(this);
     panel1_->setObjectName(QStringLiteral("StatusPanel1"));
     ui_->StatusBar1->addWidget(panel0_);
