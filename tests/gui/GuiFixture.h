@@ -8,30 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "../engine/TestHistory.h"
 #include "TForm1.h"
-#include "app/Dates.h"
-#include "history/Drawing.h"
 
 namespace guitest {
 
-inline ko::TZiehung drawing(QDate date, std::array<uint8_t, 6> numbers, uint8_t extra, uint8_t lucky,
-                            uint8_t replay, std::array<uint8_t, 6> joker) {
-    ko::TZiehung z;
-    z.Datum = ko::dayCount(date);
-    z.Zahlen = numbers;
-    z.Zusatzzahl = extra;
-    z.Glueckszahl = lucky;
-    z.Replay = replay;
-    z.Joker = joker;
-    return z;
-}
-
-// Wednesday 2, Saturday 5 and Wednesday 9 June 2021.
-inline std::vector<ko::TZiehung> juneHistory() {
-    return {drawing(QDate(2021, 6, 2), {1, 2, 3, 10, 11, 12}, 4, 3, 5, {1, 2, 3, 4, 5, 6}),
-            drawing(QDate(2021, 6, 5), {3, 11, 19, 24, 35, 41}, 0, 4, 7, {0, 4, 1, 9, 3, 7}),
-            drawing(QDate(2021, 6, 9), {5, 6, 7, 8, 9, 10}, 0, 1, 2, {1, 2, 3, 4, 5, 6})};
-}
+using kotest::drawing;
+using kotest::juneHistory;
 
 // The main window as the program shows it, its messages and questions answered by the test.
 struct FormFixture {
@@ -42,14 +25,7 @@ struct FormFixture {
     bool answer = true;
 
     explicit FormFixture(const std::vector<ko::TZiehung>& history = juneHistory()) {
-        QFile file(home.filePath(QStringLiteral("ZahlenCH.dat")));
-        if (file.open(QIODevice::WriteOnly))
-            for (const ko::TZiehung& z : history) {
-                char bytes[ko::TZiehung::kSize];
-                z.toBytes(reinterpret_cast<uint8_t*>(bytes));
-                file.write(bytes, sizeof bytes);
-            }
-        file.close();
+        kotest::writeFile(home.filePath(QStringLiteral("ZahlenCH.dat")), kotest::bytesOf(history));
         form = std::make_unique<TForm1>(home.path());
         // Never the user's own settings: a store of its own beside the history.
         form->state().settingsFile = home.filePath(QStringLiteral("OrakelCH.reg"));
