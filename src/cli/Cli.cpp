@@ -106,6 +106,11 @@ void fillRows(ko::MainState& s, const QStringList& rowOptions) {
     }
 }
 
+void takeRows(ko::MainState& s, const QStringList& rowOptions, const std::optional<QString>& tips) {
+    fillRows(s, rowOptions);
+    if (tips) s.Textladen(*tips);
+}
+
 bool evaluateFor(ko::MainState& s, const QStringList& positional) {
     if (positional.size() > 1) throw UsageError(QStringLiteral("more than one date given"));
     double date = positional.isEmpty() ? s.today() : ko::dayCount(parseDateArg(positional.first()));

@@ -68,8 +68,7 @@ int runCheck(const GlobalOptions& options, Args& args) {
     auto engine = startEngine(options);
     ko::MainState& s = *engine->state;
     applyDayFilters(s, args);
-    fillRows(s, rowOptions);
-    if (tips) s.Textladen(*tips);
+    takeRows(s, rowOptions, tips);
     setJokerLots(s, jokerOptions);
     if (replayNumber) s.LosNr = *replayNumber;
     bool found = evaluateFor(s, args.positional());

@@ -6,12 +6,6 @@ namespace cli {
 
 namespace {
 
-// The rows from --row, or from the tip file of --tips (which clears the unlocked rows first).
-void takeRows(ko::MainState& s, const QStringList& rowOptions, const std::optional<QString>& tips) {
-    fillRows(s, rowOptions);
-    if (tips) s.Textladen(*tips);
-}
-
 int runSaveTips(const GlobalOptions& options, Args& args) {
     QStringList rowOptions = args.takeAll(QStringLiteral("--row"));
     auto tips = args.take(QStringLiteral("--tips"));
