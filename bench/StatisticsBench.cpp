@@ -15,7 +15,7 @@ namespace {
 
 // Twice a week from 1990 on, six different numbers from a fixed seed.
 class StatisticsHome {
-  public:
+public:
     explicit StatisticsHome(int count) {
         std::mt19937 random(1990);
         std::array<uint8_t, 42> pool;

@@ -90,8 +90,10 @@ void out(const QString& line) {
 }
 
 void applyDayFilters(ko::MainState& s, Args& args) {
-    if (auto sa = args.take(QStringLiteral("--sa"))) s.params.CheckBox[16] = parseOnOff(QStringLiteral("--sa"), *sa);
-    if (auto mi = args.take(QStringLiteral("--mi"))) s.params.CheckBox[17] = parseOnOff(QStringLiteral("--mi"), *mi);
+    if (auto sa = args.take(QStringLiteral("--sa")))
+        s.params.CheckBox[16] = parseOnOff(QStringLiteral("--sa"), *sa);
+    if (auto mi = args.take(QStringLiteral("--mi")))
+        s.params.CheckBox[17] = parseOnOff(QStringLiteral("--mi"), *mi);
 }
 
 void fillRows(ko::MainState& s, const QStringList& rowOptions) {
@@ -100,7 +102,8 @@ void fillRows(ko::MainState& s, const QStringList& rowOptions) {
     for (int r = 0; r < rowOptions.size(); ++r) {
         QStringList words = rowOptions[r].split(u' ', Qt::SkipEmptyParts);
         if (words.size() != 6 && words.size() != 7)
-            throw UsageError(QStringLiteral("--row takes six numbers and an optional lucky number: ") + rowOptions[r]);
+            throw UsageError(QStringLiteral("--row takes six numbers and an optional lucky number: ") +
+                             rowOptions[r]);
         for (int b = 0; b < 6; ++b) s.setBoxText(r, b, words[b]);
         s.setLuckyText(r, words.size() == 7 ? words[6] : QStringLiteral("-"));
     }

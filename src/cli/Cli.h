@@ -20,10 +20,10 @@ public:
 };
 
 struct GlobalOptions {
-    QString home;                 // --home, else the per-user data folder
-    std::optional<QDate> today;   // --today
-    QString config;               // --config, else the per-user settings file
-    bool defaults = false;        // --defaults: the designed settings, the store ignored
+    QString home;                // --home, else the per-user data folder
+    std::optional<QDate> today;  // --today
+    QString config;              // --config, else the per-user settings file
+    bool defaults = false;       // --defaults: the designed settings, the store ignored
 };
 
 // Messages go to standard error; questions are answered yes; no sound.
@@ -70,7 +70,8 @@ void applyDayFilters(ko::MainState& s, Args& args);
 // Each --row fills the next row as typing would; L, the lucky-number text, is "-" when left out.
 // With any --row all fourteen rows are cleared first, so none of the stored rows stays.
 void fillRows(ko::MainState& s, const QStringList& rowOptions);
-// The rows from the --row options, or from a tip file loaded by Textladen, which clears the unlocked rows first.
+// The rows from the --row options, or from a tip file loaded by Textladen, which clears the unlocked rows
+// first.
 void takeRows(ko::MainState& s, const QStringList& rowOptions, const std::optional<QString>& tips);
 // The evaluation for DATE (the one positional word, default today); false when the history file was missing.
 bool evaluateFor(ko::MainState& s, const QStringList& positional);

@@ -17,7 +17,8 @@ int runShow(const GlobalOptions& options, Args& args) {
     ko::MainState& s = *engine->state;
     applyDayFilters(s, args);
     if (!evaluateFor(s, args.positional())) return 1;
-    for (const QString& step : steps) step == QStringLiteral("prev") ? s.SpeedButton6Click() : s.SpeedButton7Click();
+    for (const QString& step : steps)
+        step == QStringLiteral("prev") ? s.SpeedButton6Click() : s.SpeedButton7Click();
     out(QStringLiteral("Position: %1").arg(s.Position));
     out(QStringLiteral("Label29: ") + s.Label29);
     out(QStringLiteral("Label13: ") + s.Label13);
@@ -31,7 +32,8 @@ void setJokerLots(ko::MainState& s, const QStringList& jokerOptions) {
     static const QRegularExpression form(QStringLiteral("^([1-3]):(\\d{6})$"));
     for (const QString& option : jokerOptions) {
         auto m = form.match(option);
-        if (!m.hasMatch()) throw UsageError(QStringLiteral("--joker takes K:dddddd with K from 1 to 3: ") + option);
+        if (!m.hasMatch())
+            throw UsageError(QStringLiteral("--joker takes K:dddddd with K from 1 to 3: ") + option);
         ko::JokerLot& lot = s.jokerLots[m.captured(1).toInt() - 1];
         lot.enabled = true;
         for (int p = 0; p < 6; ++p) lot.digits[p] = m.captured(2)[p].digitValue();
@@ -53,7 +55,8 @@ void printRows(const ko::MainState& s) {
                      marks.join(u' ')));
     }
     QStringList tally;
-    for (int h = 0; h <= 6; ++h) tally << QStringLiteral("%1:%2/%3").arg(h).arg(s.Statistik[h][0]).arg(s.Statistik[h][1]);
+    for (int h = 0; h <= 6; ++h)
+        tally << QStringLiteral("%1:%2/%3").arg(h).arg(s.Statistik[h][0]).arg(s.Statistik[h][1]);
     out(QStringLiteral("Statistik: ") + tally.join(u' '));
     out(QStringLiteral("Losnummer: %1 (%2)")
             .arg(s.LosnummerCaption,
@@ -76,13 +79,14 @@ int runCheck(const GlobalOptions& options, Args& args) {
     return found ? 0 : 1;
 }
 
-const RegisterCommand show{{"show",
-                            "orakel show [DATE] [--sa on|off] [--mi on|off] [--step prev|next]...\n"
-                            "  Shows the first drawing on or after DATE (default today, so the newest), then\n"
-                            "  steps as the previous and next buttons do, with the weekday filters given.\n"
-                            "  Prints: Position: N / Label29: <drawing line> / Label13: <digit sum> /\n"
-                            "  Label77: <Joker line>. A missing history file is created empty (exit 1).",
-                            runShow}};
+const RegisterCommand show{
+    {"show",
+     "orakel show [DATE] [--sa on|off] [--mi on|off] [--step prev|next]...\n"
+     "  Shows the first drawing on or after DATE (default today, so the newest), then\n"
+     "  steps as the previous and next buttons do, with the weekday filters given.\n"
+     "  Prints: Position: N / Label29: <drawing line> / Label13: <digit sum> /\n"
+     "  Label77: <Joker line>. A missing history file is created empty (exit 1).",
+     runShow}};
 
 const RegisterCommand check{
     {"check",

@@ -12,7 +12,7 @@
 // bars when the data asks for them, optional title lines above the plot. No legend, no 3D.
 class ChartView : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit ChartView(QWidget* parent = nullptr);
 
     void setData(const ko::ChartData& data);
@@ -38,10 +38,10 @@ class ChartView : public QWidget {
     QSize sizeHint() const override { return {560, 380}; }
     QSize minimumSizeHint() const override { return {200, 150}; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     double tickStep(const AxisRange& axis) const;
     double yOf(double value, const AxisRange& axis) const;
     void drawLeftAxis(QPainter& painter, const AxisRange& axis) const;

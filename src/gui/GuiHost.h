@@ -12,7 +12,7 @@ class QSoundEffect;
 class QWidget;
 
 class GuiHost : public ko::Host {
-  public:
+public:
     GuiHost(QWidget* window, QString home);
 
     void showMessage(const QString& text) override;
@@ -32,7 +32,7 @@ class GuiHost : public ko::Host {
     // Gets the dialog as prepared for the call, so a test sees its filter.
     std::function<std::optional<QString>(QFileDialog& dialog)> fileHook;
 
-  private:
+private:
     QWidget* window_;
     QString home_;
     QSoundEffect* sound_ = nullptr;  // made for the first sound

@@ -7,15 +7,15 @@
 class QWidget;
 
 class HintRelay : public QObject {
-  public:
+public:
     // Watches the application's events for the controls of `window`; `show` gets each hint. The owner deletes
     // it before whatever `show` writes into.
     HintRelay(QWidget* window, std::function<void(const QString& hint)> show);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     QWidget* window_;
     std::function<void(const QString&)> show_;
 };

@@ -4,10 +4,10 @@
 #include <functional>
 
 class OperationRunner {
-  public:
+public:
     // Runs the operation; a ko::Error it throws is shown to the user. The window is redrawn either way.
     virtual void run(const std::function<void()>& operation) = 0;
 
-  protected:
+protected:
     ~OperationRunner() = default;
 };

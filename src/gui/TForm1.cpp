@@ -65,7 +65,7 @@ void scaleFonts(QWidget* root, double factor) {
 
 // Switches a shared file dialog to tip files for one call; its own filter comes back however the call ends.
 class TipFileFilter {
-  public:
+public:
     explicit TipFileFilter(QFileDialog& dialog)
         : dialog_(dialog), filters_(dialog.nameFilters()), suffix_(dialog.defaultSuffix()) {
         dialog.setNameFilter(QStringLiteral("Tippdatei (*.hlt)"));
@@ -78,7 +78,7 @@ class TipFileFilter {
     TipFileFilter(const TipFileFilter&) = delete;
     TipFileFilter& operator=(const TipFileFilter&) = delete;
 
-  private:
+private:
     QFileDialog& dialog_;
     QStringList filters_;
     QString suffix_;

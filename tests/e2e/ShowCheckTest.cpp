@@ -47,8 +47,8 @@ TEST(OrakelShow, MissingAndEmptyHistory) {
 
 TEST(OrakelCheck, PrintsRowsTallyAndReplayLabel) {
     CliFixture f;
-    auto r = f.run({"check", "2021-06-02", "--row", "40 7 33 1 12 5", "--row", "1 2 3 4 5 6 3", "--row", "07 43 x 1 2 3",
-                    "--replay", "5", "--joker", "1:923456"});
+    auto r = f.run({"check", "2021-06-02", "--row", "40 7 33 1 12 5", "--row", "1 2 3 4 5 6 3", "--row",
+                    "07 43 x 1 2 3", "--replay", "5", "--joker", "1:923456"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QStringList lines = r.lines();
     ASSERT_EQ(lines.size(), 16);
@@ -63,7 +63,9 @@ TEST(OrakelCheck, PrintsRowsTallyAndReplayLabel) {
 TEST(OrakelCheck, WrongUsageExitsWithTwo) {
     CliFixture f;
     QStringList fifteen;
-    for (int i = 0; i < 15; ++i) fifteen << "--row" << "1 2 3 4 5 6";
+    for (int i = 0; i < 15; ++i)
+        fifteen << "--row"
+                << "1 2 3 4 5 6";
     const QStringList cases[] = {{"check", "--row", "1 2 3"},
                                  {"check", "--joker", "4:123456"},
                                  {"check", "--joker", "1:12345"},

@@ -19,7 +19,7 @@ using kotest::drawing;
 
 // orakel-server on a free loopback port, stopped at the end.
 class DrawingServer {
-  public:
+public:
     explicit DrawingServer(const QString& dataFile) {
         process_.setReadChannel(QProcess::StandardError);
         process_.start(kotest::toolPath(QStringLiteral("orakel-server")),
@@ -69,7 +69,7 @@ class DrawingServer {
     }
     const QString& log() const { return log_; }
 
-  private:
+private:
     void waitForLog(const std::function<bool()>& found) {
         QDeadlineTimer deadline(10000);
         while (!found() && !deadline.hasExpired() &&

@@ -35,9 +35,9 @@ TEST(CompleteCheck, SortsWritesTheSumAndMarksHits) {
 
 TEST(CompleteCheck, HitLabelsColoursTallyAndSound) {
     CheckFixture f;
-    f.setRow(0, {"1", "2", "3", "10", "20", "30"});        // four hits
-    f.setRow(1, {"1", "2", "3", "4", "20", "30"}, "3");   // three hits, extra, lucky
-    f.setRow(2, {"20", "21", "22", "23", "24", "25"});    // nothing
+    f.setRow(0, {"1", "2", "3", "10", "20", "30"});      // four hits
+    f.setRow(1, {"1", "2", "3", "4", "20", "30"}, "3");  // three hits, extra, lucky
+    f.setRow(2, {"20", "21", "22", "23", "24", "25"});   // nothing
     f.check();
     EXPECT_EQ(f.state.rows[0].hitsLabel, "4");
     EXPECT_EQ(f.state.rows[0].hitsColour, TextColour::Red);
@@ -133,8 +133,8 @@ TEST(CompleteCheck, JokerLotNumbers) {
 }
 
 TEST(CompleteCheck, JokerOfADrawingWithoutJokerNumber) {
-    kotest::Fixture f({drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}),
-                       drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})});
+    kotest::Fixture f(
+        {drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}), drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})});
     f.state.jokerLots[0] = {true, {1, 1, 1, 1, 1, 0}};
     f.evaluate(QDate(2021, 6, 2));  // not the newest: the Joker comparison runs all the same
     EXPECT_EQ(f.state.LosnummerCaption, "Joker1: -----0");

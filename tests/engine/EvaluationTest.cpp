@@ -18,10 +18,10 @@ TEST(Evaluation, FindsTheFirstDrawingOnOrAfterTheDate) {
         QDate chosen, shown;
         int position;
     } cases[] = {
-        {QDate(2021, 6, 5), QDate(2021, 6, 5), 1},   // a drawing day
-        {QDate(2021, 6, 3), QDate(2021, 6, 5), 1},   // between two drawings: the later one
-        {QDate(2021, 7, 1), QDate(2021, 6, 9), 2},   // after the newest
-        {QDate(2020, 1, 1), QDate(2021, 6, 2), 0},   // before the oldest
+        {QDate(2021, 6, 5), QDate(2021, 6, 5), 1},  // a drawing day
+        {QDate(2021, 6, 3), QDate(2021, 6, 5), 1},  // between two drawings: the later one
+        {QDate(2021, 7, 1), QDate(2021, 6, 9), 2},  // after the newest
+        {QDate(2020, 1, 1), QDate(2021, 6, 2), 0},  // before the oldest
     };
     for (const Case& c : cases) {
         kotest::Fixture f(kotest::juneHistory());
@@ -100,7 +100,8 @@ TEST(Navigation, SkipsSwitchedOffWeekdays) {
 }
 
 TEST(Navigation, SaturdayFilterAlsoSkipsSundays) {
-    kotest::Fixture f({drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}), drawing(QDate(2021, 6, 6), {1, 2, 3, 4, 5, 6}),
+    kotest::Fixture f({drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}),
+                       drawing(QDate(2021, 6, 6), {1, 2, 3, 4, 5, 6}),
                        drawing(QDate(2021, 6, 9), {1, 2, 3, 4, 5, 6})});
     f.state.params.CheckBox[16] = false;
     f.evaluate(QDate(2021, 6, 9));

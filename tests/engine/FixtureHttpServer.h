@@ -68,7 +68,7 @@ struct FixtureAnswer {
 };
 
 class FixtureHttpServer {
-  public:
+public:
     using Handler = std::function<FixtureAnswer(const FixtureRequest&)>;
 
     explicit FixtureHttpServer(Handler handler) : handler_(std::move(handler)) {
@@ -90,7 +90,7 @@ class FixtureHttpServer {
         return list;
     }
 
-  private:
+private:
     void acceptAll() {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             auto buffer = std::make_shared<QByteArray>();

@@ -136,8 +136,8 @@ TEST(HistoryFile, MasksDescribeOnlyPlainRecords) {
     auto twice = drawing(QDate(2021, 6, 5), {7, 7, 3, 10, 11, 12});
     auto high = drawing(QDate(2021, 6, 9), {1, 2, 3, 4, 5, 200});
     auto snapshot = HistorySnapshot::fromRecords({plain, twice, high}, {});
-    EXPECT_EQ(snapshot->numberMasks[0], (1ull << 1) | (1ull << 2) | (1ull << 3) | (1ull << 10) | (1ull << 11) |
-                                            (1ull << 42));
+    EXPECT_EQ(snapshot->numberMasks[0],
+              (1ull << 1) | (1ull << 2) | (1ull << 3) | (1ull << 10) | (1ull << 11) | (1ull << 42));
     EXPECT_TRUE(snapshot->maskExact[0]);
     EXPECT_FALSE(snapshot->maskExact[1]);
     EXPECT_FALSE(snapshot->maskExact[2]);

@@ -114,7 +114,7 @@ TEST(ReplyLine, TheRecordCarriesTheRequestedDateAndTheLowBytes) {
 // --- a bounded random run: whatever the line, no crash and results that agree with the line ---
 
 class RandomLines {
-  public:
+public:
     explicit RandomLines(uint32_t seed) : random_(seed) {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -159,7 +159,7 @@ class RandomLines {
         return text;
     }
 
-  private:
+private:
     std::mt19937 random_;
 };
 

@@ -27,20 +27,48 @@ TEST(RowCheck, Cases) {
         std::array<int, 6> treffer;
         bool zusatz, super;
     } cases[] = {
-        {"hits, extra and lucky", row({"1", "2", "3", "4", "5", "6"}), "3", 3, {1, 1, 1, 2, 0, 0}, true, true},
+        {"hits, extra and lucky",
+         row({"1", "2", "3", "4", "5", "6"}),
+         "3",
+         3,
+         {1, 1, 1, 2, 0, 0},
+         true,
+         true},
         {"no lucky number", row({"1", "2", "3", "4", "5", "6"}), "-", 3, {1, 1, 1, 2, 0, 0}, true, false},
-        {"a number twice counts twice", row({"1", "1", "20", "21", "22", "23"}), "1", 2, {1, 1, 0, 0, 0, 0},
-         false, false},
-        {"filled with zeros", row({"10", "11", "0", "0", "0", "0"}), "0", 2, {1, 1, 0, 0, 0, 0}, false, false},
-        {"stops at the bad text in the first pass", row({"1", "abc", "3", "10", "11", "12"}), "3", 1,
-         {1, 0, 0, 0, 0, 0}, false, false},
-        {"empty first box gives nothing", row({"", "2", "3", "10", "11", "12"}), "3", 0, {0, 0, 0, 0, 0, 0}, false,
+        {"a number twice counts twice",
+         row({"1", "1", "20", "21", "22", "23"}),
+         "1",
+         2,
+         {1, 1, 0, 0, 0, 0},
+         false,
+         false},
+        {"filled with zeros",
+         row({"10", "11", "0", "0", "0", "0"}),
+         "0",
+         2,
+         {1, 1, 0, 0, 0, 0},
+         false,
+         false},
+        {"stops at the bad text in the first pass",
+         row({"1", "abc", "3", "10", "11", "12"}),
+         "3",
+         1,
+         {1, 0, 0, 0, 0, 0},
+         false,
+         false},
+        {"empty first box gives nothing",
+         row({"", "2", "3", "10", "11", "12"}),
+         "3",
+         0,
+         {0, 0, 0, 0, 0, 0},
+         false,
          false},
     };
     for (const Case& c : cases) {
         RowCheckResult r = Zettelcheck(c.texts, QString::fromLatin1(c.lucky), kDrawing);
         EXPECT_EQ(r.Gewinn, c.gewinn) << c.name;
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.Treffer[k + 1], c.treffer[k]) << c.name << " position " << k + 1;
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(r.Treffer[k + 1], c.treffer[k]) << c.name << " position " << k + 1;
         EXPECT_EQ(r.Zusatz, c.zusatz) << c.name;
         EXPECT_EQ(r.Super, c.super) << c.name;
     }

@@ -42,7 +42,7 @@ std::vector<ko::TZiehung> realDrawings() {
 }
 
 class RealDrawings : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!QFileInfo::exists(kNumbersFile))
             GTEST_SKIP() << "the real drawings " << kNumbersFile.toStdString()

@@ -9,8 +9,8 @@ TEST(TipRows, ChangeCheckKeepsOnlyNumbersFromOneTo42) {
     struct Case {
         const char* typed;
         const char* kept;
-    } cases[] = {{"07", "7"}, {"42", "42"}, {"1", "1"}, {"43", ""}, {"0", ""}, {"50", ""},
-                 {"abc", ""}, {"", ""},     {"-3", ""}, {" 9", "9"}};
+    } cases[] = {{"07", "7"}, {"42", "42"}, {"1", "1"}, {"43", ""}, {"0", ""},
+                 {"50", ""},  {"abc", ""},  {"", ""},   {"-3", ""}, {" 9", "9"}};
     for (const Case& c : cases) EXPECT_EQ(Edit1Change(QString::fromLatin1(c.typed)), c.kept) << c.typed;
 }
 

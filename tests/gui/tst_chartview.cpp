@@ -25,7 +25,7 @@ QColor colourAt(ChartView& view, QPointF point) { return view.grab().toImage().p
 class ChartViewTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void barsTakeThePointColoursOrTheSeriesColour() {
         ChartView view;
         view.resize(400, 300);

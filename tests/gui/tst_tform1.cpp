@@ -21,15 +21,15 @@ using guitest::FormFixture;
 // Receives the addresses the window asks the desktop to open, instead of a browser.
 class UrlCatcher : public QObject {
     Q_OBJECT
-  public:
+public:
     QList<QUrl> opened;
-  public slots:
+public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
 class TForm1Test : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void theSixPagesInOrder();
     void theMainMenu();
     void aLanguageItemChecksItselfAndSetsSprache();
@@ -45,7 +45,7 @@ class TForm1Test : public QObject {
     void anEngineErrorIsShownAndTheProgramGoesOn();
     void resizingScalesThePageAreaByTheHeight();
 
-  private:
+private:
     UrlCatcher catcher_;
 };
 

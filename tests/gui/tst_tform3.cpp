@@ -25,7 +25,7 @@ ko::TZiehung olderRecord() {
 
 class TForm3Test : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void hasItsNamedControls() {
         TForm3 dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Zahlen der Ziehung eingeben"));

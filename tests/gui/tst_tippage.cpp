@@ -43,7 +43,7 @@ const QColor kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0);
 
 class TipPageTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void typingKeepsOnlyNumbersFrom1To42_data();
     void typingKeepsOnlyNumbersFrom1To42();
     void typingKeepsTheCursorInTheText();

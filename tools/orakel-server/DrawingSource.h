@@ -12,7 +12,7 @@
 namespace orakelserver {
 
 class DrawingSource {
-  public:
+public:
     using Log = std::function<void(const QString&)>;
     DrawingSource(QString path, Log log);
 
@@ -23,7 +23,7 @@ class DrawingSource {
     std::vector<ko::TZiehung> drawingsOn(double day);
     size_t size();
 
-  private:
+private:
     void reloadIfChanged();
 
     QString path_;

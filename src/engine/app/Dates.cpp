@@ -37,7 +37,7 @@ QString shortWeekdayName(int dayOfWeek) {
 }
 
 QString longWeekdayName(int dayOfWeek) {
-    static const char* names[] = {"",        "Montag",  "Dienstag", "Mittwoch",
+    static const char* names[] = {"",           "Montag",  "Dienstag", "Mittwoch",
                                   "Donnerstag", "Freitag", "Samstag",  "Sonntag"};
     return dayOfWeek >= 1 && dayOfWeek <= 7 ? QString::fromLatin1(names[dayOfWeek]) : QString();
 }

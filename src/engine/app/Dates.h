@@ -23,10 +23,10 @@ bool isSaturdayOrSunday(double days);
 QString shortWeekdayName(int dayOfWeek);
 QString longWeekdayName(int dayOfWeek);
 
-QString formatDdMmYyyy(double days);     // 05.06.2021
-QString formatDddDdMmYy(double days);    // Sa 05.06.21
-QString formatDdddDdMmYy(double days);   // Samstag 05.06.21
-QString formatYyyymmdd(double days);     // 20210605
+QString formatDdMmYyyy(double days);    // 05.06.2021
+QString formatDddDdMmYy(double days);   // Sa 05.06.21
+QString formatDdddDdMmYy(double days);  // Samstag 05.06.21
+QString formatYyyymmdd(double days);    // 20210605
 
 // Accepts YYYY-MM-DD and dd.mm.yyyy (also d.m.yyyy).
 std::optional<QDate> parseDate(const QString& text);

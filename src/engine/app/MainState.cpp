@@ -9,7 +9,7 @@
 namespace ko {
 
 namespace {
-const double kPickerMin = 2;  // 1 January 1900
+const double kPickerMin = 2;        // 1 January 1900
 const double kPickerMax = 2958465;  // 31 December 9999
 }  // namespace
 
@@ -35,7 +35,8 @@ bool MainState::setDateTimePicker2(double date) {
 }
 
 HistoryFile& MainState::history() {
-    if (!history_ || history_->path() != historyPath()) history_ = std::make_unique<HistoryFile>(historyPath());
+    if (!history_ || history_->path() != historyPath())
+        history_ = std::make_unique<HistoryFile>(historyPath());
     return *history_;
 }
 

@@ -1,4 +1,5 @@
-// The main window's working state and the operations on it; the windows and the command-line tool drive these.
+// The main window's working state and the operations on it; the windows and the command-line tool drive
+// these.
 #pragma once
 
 #include <QDate>
@@ -100,13 +101,14 @@ public:
     HistoryFile& history();
 
     // --- start-up ---
-    void startupBegin();                  // dfb, SoundName, LaufMax, sortieren
-    // The message list of the language with that code ("de", ...); unchanged when the program has no such file.
+    void startupBegin();  // dfb, SoundName, LaufMax, sortieren
+    // The message list of the language with that code ("de", ...); unchanged when the program has no such
+    // file.
     void loadMessages(const QString& languageCode);
-    void updateLosnummerCaption();        // the Replay label as start-up sets it
-    bool convertOldHistory();             // the one-time conversion of Zahlen.dat
+    void updateLosnummerCaption();  // the Replay label as start-up sets it
+    bool convertOldHistory();       // the one-time conversion of Zahlen.dat
     void seedRandomFromClock();
-    void startupDates();                  // aktDatum from the start date, DateTimePicker1 := today
+    void startupDates();  // aktDatum from the start date, DateTimePicker1 := today
 
     // --- display and navigation ---
     // The evaluation for the date of DateTimePicker1. False when the history file was missing (then created).

@@ -11,7 +11,9 @@ public:
     MessageList() : lines_{QStringLiteral("Memo2")} {}
 
     // A number beyond the end reads as an empty text.
-    QString text(int number) const { return number >= 0 && number < lines_.size() ? lines_[number] : QString(); }
+    QString text(int number) const {
+        return number >= 0 && number < lines_.size() ? lines_[number] : QString();
+    }
     const QStringList& lines() const { return lines_; }
     // Lines longer than 4096 characters are cut.
     void setLines(QStringList lines);

@@ -39,7 +39,7 @@ std::vector<int> editNumbers() {  // the 84 row boxes in ascending order
 struct WrongType {};
 
 class Reader {
-  public:
+public:
     explicit Reader(const SettingsValues& values) : values_(values) {}
 
     std::optional<int> dword(const QString& name) const {
@@ -67,7 +67,7 @@ class Reader {
         return days;
     }
 
-  private:
+private:
     const SettingsValues& values_;
 };
 

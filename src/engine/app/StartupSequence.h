@@ -14,7 +14,7 @@ namespace ko {
 // so a step that waits for the network (the drawing update) holds back the steps after it without blocking
 // anyone. A step that throws ko::Error ends the sequence: the steps after it do not run.
 class StartupSequence {
-  public:
+public:
     using Done = std::function<void()>;
     using Step = std::function<void(Done done)>;
 
@@ -33,7 +33,7 @@ class StartupSequence {
     // The step that runs or waits for its `done`; empty when none does.
     QString currentStep() const;
 
-  private:
+private:
     struct NamedStep {
         QString name;
         Step step;

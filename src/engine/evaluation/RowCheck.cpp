@@ -7,7 +7,8 @@
 
 namespace ko {
 
-RowCheckResult Zettelcheck(const std::array<QString, 6>& rowTexts, const QString& luckyText, const CheckDrawing& Zahl) {
+RowCheckResult Zettelcheck(const std::array<QString, 6>& rowTexts, const QString& luckyText,
+                           const CheckDrawing& Zahl) {
     RowCheckResult r;
     std::array<std::optional<int>, 6> row;
     for (int k = 0; k < 6; ++k) row[k] = toInt(rowTexts[k]);

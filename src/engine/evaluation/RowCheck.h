@@ -11,14 +11,15 @@ namespace ko {
 using CheckDrawing = std::array<int, 9>;
 
 struct RowCheckResult {
-    uint8_t Gewinn = 0;                 // hits
-    std::array<uint8_t, 9> Treffer{};   // per row position 1..6: 0 none, 1 drawn number, 2 extra number
-    bool Zusatz = false;                // a row number equals the extra number
-    bool Super = false;                 // the lucky number matches
+    uint8_t Gewinn = 0;                // hits
+    std::array<uint8_t, 9> Treffer{};  // per row position 1..6: 0 none, 1 drawn number, 2 extra number
+    bool Zusatz = false;               // a row number equals the extra number
+    bool Super = false;                // the lucky number matches
 };
 
 // The texts are converted as the integer conversion reads them; the first one that fails ends the check and
 // the result holds what was found before it.
-RowCheckResult Zettelcheck(const std::array<QString, 6>& rowTexts, const QString& luckyText, const CheckDrawing& Zahl);
+RowCheckResult Zettelcheck(const std::array<QString, 6>& rowTexts, const QString& luckyText,
+                           const CheckDrawing& Zahl);
 
 }  // namespace ko

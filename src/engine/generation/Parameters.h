@@ -7,10 +7,10 @@ namespace ko {
 
 struct Parameters {
     // CheckBox1 .. CheckBox35 of the main window (index 0 unused), in their designed states.
-    std::array<bool, 36> CheckBox{false, false, false, true,  true,  true,  false, false, false, true,
-                                  true,  false, false, false, true,  false, true,  true,  true,  false,
-                                  false, false, false, true,  true,  false, false, false, true,  false,
-                                  false, false, false, true,  true,  true};
+    std::array<bool, 36> CheckBox{false, false, false, true,  true,  true,  false, false, false,
+                                  true,  true,  false, false, false, true,  false, true,  true,
+                                  true,  false, false, false, false, true,  true,  false, false,
+                                  false, true,  false, false, false, false, true,  true,  true};
     // UpDown1 .. UpDown21 of the main window (index 0 unused), at their designed positions.
     std::array<int, 22> UpDown{0, 50, 250, 2, 0, 1, 5, 50, 14, 0, 2, 2, 30, 30, 20, 2, 2, 3, 10, 0, 4, 100};
     // The spinners' ranges (Min, Max); a position set from outside is held inside them as the spinner does.

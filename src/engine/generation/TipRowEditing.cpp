@@ -3,7 +3,9 @@
 
 namespace ko {
 
-void MainState::setBoxText(int row, int box, const QString& text) { rows[row].boxes[box] = Edit1Change(text); }
+void MainState::setBoxText(int row, int box, const QString& text) {
+    rows[row].boxes[box] = Edit1Change(text);
+}
 
 void MainState::Edit1Exit() {
     if (sortieren) Komplettcheck();

@@ -18,8 +18,20 @@ const std::array<RowControls, 14> kRowControls{{
     {{62, 63, 64, 65, 66, 67}, "ComboBox10", "Label61", "10. Tipp", "Tipp10Edit", "Label66", "Label68"},
     {{68, 69, 70, 71, 72, 73}, "ComboBox11", "Label63", "11. Tipp", "Tipp11Edit", "Label69", "Label71"},
     {{74, 75, 76, 77, 78, 79}, "ComboBox12", "Label64", "12. Tipp", "Tipp12Edit", "Label70", "Label72"},
-    {{96, 98, 100, 102, 104, 106}, "ComboBox13", "Label79", "13. Tipp", "SpeedButton19", "Label101", "Label99"},
-    {{97, 99, 101, 103, 105, 107}, "ComboBox14", "Label98", "14. Tipp", "SpeedButton20", "Label102", "Label100"},
+    {{96, 98, 100, 102, 104, 106},
+     "ComboBox13",
+     "Label79",
+     "13. Tipp",
+     "SpeedButton19",
+     "Label101",
+     "Label99"},
+    {{97, 99, 101, 103, 105, 107},
+     "ComboBox14",
+     "Label98",
+     "14. Tipp",
+     "SpeedButton20",
+     "Label102",
+     "Label100"},
 }};
 
 bool TipRow::isEmpty() const {

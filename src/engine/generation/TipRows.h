@@ -10,9 +10,9 @@ enum class BoxColour { Window, Lime, Yellow };
 enum class TextColour { Black, Red };
 
 struct TipRow {
-    std::array<QString, 6> boxes;   // each empty or a number 1 to 42
+    std::array<QString, 6> boxes;  // each empty or a number 1 to 42
     QString lucky = QStringLiteral("-");
-    bool locked = false;            // the row label in red: the calculation leaves the row alone
+    bool locked = false;  // the row label in red: the calculation leaves the row alone
     QString sumLabel;
     QString hitsLabel;
     TextColour hitsColour = TextColour::Black;

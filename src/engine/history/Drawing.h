@@ -11,12 +11,12 @@ namespace ko {
 static_assert(std::endian::native == std::endian::little, "the history file is little-endian");
 
 struct TZiehung {
-    double Datum = 0;                  // day count, day 0 = 30 December 1899
-    std::array<uint8_t, 6> Zahlen{};   // the six drawn numbers, in the order stored
-    uint8_t Zusatzzahl = 0;            // extra number, 0 = none
-    uint8_t Glueckszahl = 0;           // lucky number
+    double Datum = 0;                 // day count, day 0 = 30 December 1899
+    std::array<uint8_t, 6> Zahlen{};  // the six drawn numbers, in the order stored
+    uint8_t Zusatzzahl = 0;           // extra number, 0 = none
+    uint8_t Glueckszahl = 0;          // lucky number
     uint8_t Replay = 0;
-    std::array<uint8_t, 6> Joker{};    // the Joker digits, leftmost first
+    std::array<uint8_t, 6> Joker{};  // the Joker digits, leftmost first
     uint8_t reserved = 0;
 
     static constexpr int kSize = 24;

@@ -152,8 +152,9 @@ void importDrawingCsv(MainState& state, const QString& path) {
     std::vector<TZiehung> imported = readDrawingCsv(path);
     if (imported.empty()) return;
     HistoryFile& history = state.history();
-    history.rewriteWith([&](const HistorySnapshot& current) { return mergeDrawings(current.records, imported); },
-                        QFileInfo(history.path()).fileName() + u'~');
+    history.rewriteWith(
+        [&](const HistorySnapshot& current) { return mergeDrawings(current.records, imported); },
+        QFileInfo(history.path()).fileName() + u'~');
 }
 
 }  // namespace ko

@@ -16,11 +16,11 @@ class MainState;
 
 // A line of a drawings file that is not a drawing: the message names the file and the line.
 class CsvLineError : public Error {
-  public:
+public:
     CsvLineError(const QString& source, int lineNumber, const QString& cause);
     int lineNumber() const { return lineNumber_; }
 
-  private:
+private:
     int lineNumber_;
 };
 

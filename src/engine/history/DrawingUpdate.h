@@ -34,7 +34,7 @@ enum class UpdateEnd { Completed, UnparsableLine, Failed };
 class DrawingUpdate : public QObject {
     Q_OBJECT
 
-  public:
+public:
     static constexpr std::chrono::milliseconds kAnswerTimeout{30000};
     static constexpr qint64 kMaxBodySize = 1 << 20;
     static constexpr const char* kNoServer = "Keine Server-Adresse eingestellt";
@@ -52,12 +52,12 @@ class DrawingUpdate : public QObject {
     void setAnswerTimeout(std::chrono::milliseconds timeout) { answerTimeout_ = timeout; }
     void setMaxBodySize(qint64 bytes) { maxBodySize_ = bytes; }
 
-  signals:
+signals:
     void statusShown(const QString& panel0);
     void changed();
     void finished(ko::UpdateEnd end);
 
-  private:
+private:
     void begin();
     bool stepDate();
     void requestNext();

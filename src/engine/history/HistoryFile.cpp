@@ -1,15 +1,16 @@
 // The history file: snapshot reading, appends at the last whole record, atomic rewrites, the writers' lock.
 #include "history/HistoryFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/Errors.h"
 
@@ -51,7 +52,8 @@ void writeAll(int fd, const std::vector<uint8_t>& bytes, off_t offset, const QSt
     while (done < bytes.size()) {
         ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw fileError(QStringLiteral("Fehler beim Schreiben von"), path, n < 0 ? errno : ENOSPC);
+        if (n <= 0)
+            throw fileError(QStringLiteral("Fehler beim Schreiben von"), path, n < 0 ? errno : ENOSPC);
         done += static_cast<size_t>(n);
     }
 }
@@ -94,7 +96,8 @@ void syncFolderOf(const QString& path) {
 void replaceAtomically(const std::vector<uint8_t>& bytes, const QString& tempPath, const QString& target) {
     QByteArray temp = QFile::encodeName(tempPath);
     int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw fileError(QStringLiteral("Die temporäre Datei kann nicht angelegt werden:"), tempPath, errno);
+    if (fd < 0)
+        throw fileError(QStringLiteral("Die temporäre Datei kann nicht angelegt werden:"), tempPath, errno);
     try {
         writeAll(fd, bytes, 0, tempPath);
         if (::fsync(fd) != 0) throw fileError(QStringLiteral("Fehler beim Schreiben von"), tempPath, errno);
@@ -117,7 +120,7 @@ void replaceAtomically(const std::vector<uint8_t>& bytes, const QString& tempPat
 }  // namespace
 
 std::shared_ptr<const HistorySnapshot> HistorySnapshot::fromRecords(std::vector<TZiehung> records,
-                                                                   FileIdentity identity) {
+                                                                    FileIdentity identity) {
     auto snapshot = std::make_shared<HistorySnapshot>();
     snapshot->numberMasks.reserve(records.size());
     snapshot->maskExact.reserve(records.size());
@@ -149,19 +152,20 @@ std::shared_ptr<const HistorySnapshot> HistoryFile::snapshot() {
     if (cached_ && cached_->identity == *identity) return cached_;
     std::vector<uint8_t> bytes = readWhole(path_);
     std::vector<TZiehung> records(bytes.size() / TZiehung::kSize);
-    for (size_t i = 0; i < records.size(); ++i) records[i] = TZiehung::fromBytes(bytes.data() + i * TZiehung::kSize);
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i] = TZiehung::fromBytes(bytes.data() + i * TZiehung::kSize);
     // A file that changed while it was read is read again at the next access.
     auto after = identityOf(path_);
-    cached_ = HistorySnapshot::fromRecords(std::move(records), after && after->size == int64_t(bytes.size())
-                                                                   ? *after
-                                                                   : FileIdentity{});
+    cached_ = HistorySnapshot::fromRecords(
+        std::move(records), after && after->size == int64_t(bytes.size()) ? *after : FileIdentity{});
     return cached_;
 }
 
 void HistoryFile::createEmpty() {
     if (exists()) return;
     int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) throw fileError(QStringLiteral("Die Ziehungsdatei kann nicht angelegt werden:"), path_, errno);
+    if (fd < 0)
+        throw fileError(QStringLiteral("Die Ziehungsdatei kann nicht angelegt werden:"), path_, errno);
     ::close(fd);
     syncFolderOf(path_);
 }
@@ -172,7 +176,8 @@ void HistoryFile::append(const std::vector<TZiehung>& records) {
     createEmpty();
     auto before = snapshot();
     int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) throw fileError(QStringLiteral("Die Ziehungsdatei kann nicht geschrieben werden:"), path_, errno);
+    if (fd < 0)
+        throw fileError(QStringLiteral("Die Ziehungsdatei kann nicht geschrieben werden:"), path_, errno);
     try {
         off_t offset = static_cast<off_t>(before->size() * TZiehung::kSize);
         writeAll(fd, toBytes(records), offset, path_);

@@ -30,7 +30,8 @@ struct HistorySnapshot {
 
     size_t size() const { return records.size(); }
     bool empty() const { return records.empty(); }
-    static std::shared_ptr<const HistorySnapshot> fromRecords(std::vector<TZiehung> records, FileIdentity identity);
+    static std::shared_ptr<const HistorySnapshot> fromRecords(std::vector<TZiehung> records,
+                                                              FileIdentity identity);
 };
 
 class HistoryFile {
@@ -55,10 +56,12 @@ public:
     // Reads the current content and replaces it by what `change` makes of it, all under the writers' lock, so
     // nothing another writer appends in between is lost. Returns false (nothing written) when `change`
     // returns no records to write.
-    bool rewriteWith(const std::function<std::optional<std::vector<TZiehung>>(const HistorySnapshot&)>& change,
-                     const QString& tempName);
+    bool rewriteWith(
+        const std::function<std::optional<std::vector<TZiehung>>(const HistorySnapshot&)>& change,
+        const QString& tempName);
 
-    // Converts the older 16-byte file Zahlen.dat in `home` when ZahlenCH.dat does not exist. True when converted.
+    // Converts the older 16-byte file Zahlen.dat in `home` when ZahlenCH.dat does not exist. True when
+    // converted.
     static bool convertOldFile(const QString& home);
 
 private:

@@ -96,8 +96,9 @@ void MainState::BitBtn8Click(const TZiehung& entryTemplate, const std::optional<
         if (snapshot->empty() || entered.Datum > snapshot->records.back().Datum)
             file.append({entered});
         else
-            file.rewriteWith([&](const HistorySnapshot& current) { return mergeDrawing(current.records, entered); },
-                             ZahlenFile + u'~');
+            file.rewriteWith(
+                [&](const HistorySnapshot& current) { return mergeDrawing(current.records, entered); },
+                ZahlenFile + u'~');
     }
     setDateTimePicker1(aktDatum);
     SpeedButton5Click();

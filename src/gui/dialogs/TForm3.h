@@ -14,7 +14,7 @@ class TForm3;
 
 class TForm3 : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
@@ -25,6 +25,6 @@ class TForm3 : public QDialog {
     // Fills the dialog, shows it modally and gives its values when it is closed with OK.
     std::optional<ko::EntryValues> ask(const ko::TZiehung& entryTemplate);
 
-  private:
+private:
     std::unique_ptr<Ui::TForm3> ui_;
 };

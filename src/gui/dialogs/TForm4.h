@@ -5,6 +5,6 @@
 
 class TForm4 : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit TForm4(QWidget* parent = nullptr);
 };

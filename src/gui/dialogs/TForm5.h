@@ -5,6 +5,6 @@
 
 class TForm5 : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit TForm5(QWidget* parent = nullptr);
 };

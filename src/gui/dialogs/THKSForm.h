@@ -5,6 +5,6 @@
 
 class THKSForm : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit THKSForm(QWidget* parent = nullptr);
 };

@@ -11,10 +11,10 @@ class CalculationPage;
 
 class CalculationPage : public Page {
     Q_OBJECT
-  public:
+public:
     CalculationPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~CalculationPage() override;
 
-  private:
+private:
     std::unique_ptr<Ui::CalculationPage> ui_;
 };

@@ -11,11 +11,11 @@ class ChartPage;
 
 class ChartPage : public Page {
     Q_OBJECT
-  public:
+public:
     ChartPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~ChartPage() override;
     void showState() override;
 
-  private:
+private:
     std::unique_ptr<Ui::ChartPage> ui_;
 };

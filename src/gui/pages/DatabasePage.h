@@ -11,12 +11,12 @@ class DatabasePage;
 
 class DatabasePage : public Page {
     Q_OBJECT
-  public:
+public:
     DatabasePage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~DatabasePage() override;
     void showState() override;
 
-  private:
+private:
     // The statistics buttons of the group "Auswertungen".
     void bindEvaluations();
     // Enters or corrects a drawing with the entry dialog.

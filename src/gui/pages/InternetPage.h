@@ -13,12 +13,12 @@ class ClickLabel;
 
 class InternetPage : public Page {
     Q_OBJECT
-  public:
+public:
     InternetPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~InternetPage() override;
     void showState() override;
 
-  private:
+private:
     // Opens the web address that is the clicked label's caption.
     void Label52Click(const ClickLabel* label);
 

@@ -11,12 +11,12 @@ class JokerPage;
 
 class JokerPage : public Page {
     Q_OBJECT
-  public:
+public:
     JokerPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~JokerPage() override;
     void showState() override;
 
-  private:
+private:
     // The digit chart, its counting mode and the position buttons.
     void bindDigitChart();
 

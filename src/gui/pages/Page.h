@@ -8,7 +8,7 @@
 
 class Page : public QWidget {
     Q_OBJECT
-  public:
+public:
     // `name` is the page's objectName ("TabSheet1", ...), by which the language files and the settings find
     // it.
     Page(const char* name, ko::MainState& state, OperationRunner& runner, QWidget* parent);
@@ -16,7 +16,7 @@ class Page : public QWidget {
     // Copies the state into the controls without sending their change signals.
     virtual void showState() {}
 
-  protected:
+protected:
     ko::MainState& state_;
     OperationRunner& runner_;
 };

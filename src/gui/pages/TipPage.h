@@ -18,22 +18,22 @@ class QToolButton;
 
 class TipPage : public Page {
     Q_OBJECT
-  public:
+public:
     TipPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~TipPage() override;
     void showState() override;
 
-  signals:
+signals:
     // These ask the user through the main window's shared dialogs, so the window answers them.
     void SpeedButton15Clicked();  // save the rows to a tip file
     void SpeedButton16Clicked();  // load the rows from a tip file
     void BitBtn7Clicked();        // the print-out
     void LosnummerClicked();      // the player's Replay number
 
-  protected:
+protected:
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     // The controls of one row; their names come from the row table of the engine.
     struct RowWidgets {
         std::array<NumberBox*, 6> boxes{};

@@ -5,17 +5,17 @@
 
 class ClickLabel : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit ClickLabel(QWidget* parent = nullptr);
     explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 
-  signals:
+signals:
     void clicked();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     bool pressed_ = false;
 };

@@ -5,17 +5,17 @@
 
 class NumberBox : public QLineEdit {
     Q_OBJECT
-  public:
+public:
     explicit NumberBox(QWidget* parent = nullptr);
 
     // Follows the font, so the rows grow and shrink with the page.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-  signals:
+signals:
     // The user moved on to another control; not sent when the whole window loses the focus.
     void left();
 
-  protected:
+protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
