@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "../engine/TestHistory.h"
+
 namespace kotest {
 
 struct ToolResult {
@@ -42,5 +44,14 @@ inline ToolResult runTool(const QString& name, const QStringList& args, int time
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
 }
+
+// A program folder holding the June history, and orakel run on it on 10 June 2021.
+struct JuneHome {
+    QTemporaryDir home;
+    JuneHome() { writeFile(home.filePath("ZahlenCH.dat"), bytesOf(juneHistory())); }
+    ToolResult run(const QStringList& args) const {
+        return runTool("orakel", QStringList{"--home", home.path(), "--today", "2021-06-10"} + args);
+    }
+};
 
 }  // namespace kotest

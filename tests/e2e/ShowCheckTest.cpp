@@ -6,14 +6,7 @@
 
 namespace {
 
-struct CliFixture {
-    QTemporaryDir home;
-    CliFixture() { kotest::writeFile(home.filePath("ZahlenCH.dat"), kotest::bytesOf(kotest::juneHistory())); }
-    kotest::ToolResult run(QStringList args) {
-        args = QStringList{"--home", home.path(), "--today", "2021-06-10"} + args;
-        return kotest::runTool("orakel", args);
-    }
-};
+using CliFixture = kotest::JuneHome;
 
 }  // namespace
 

@@ -6,14 +6,9 @@
 
 namespace {
 
-struct StatsFixture {
-    QTemporaryDir home;
-    StatsFixture() {
-        kotest::writeFile(home.filePath("ZahlenCH.dat"), kotest::bytesOf(kotest::juneHistory()));
-    }
-    kotest::ToolResult run(QStringList args) {
-        args = QStringList{"--home", home.path(), "--today", "2021-06-10", "stats"} + args;
-        return kotest::runTool("orakel", args);
+struct StatsFixture : kotest::JuneHome {
+    kotest::ToolResult run(const QStringList& args) const {
+        return JuneHome::run(QStringList{"stats"} + args);
     }
 };
 

@@ -307,10 +307,7 @@ void TipFilesTest::clickingTheReplayLabelAsksForTheNumber() {
 void TipFilesTest::startedWithDAndATipFileLoadsItAndEnds() {
     FormFixture f;
     const QString path = f.home.filePath(QStringLiteral("schein.hlt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("5,6,7,8,9,10,2\r\n");
-    file.close();
+    kotest::writeFile(path, "5,6,7,8,9,10,2\r\n");
     f.form->setArguments({QStringLiteral("D"), path});
     QVERIFY(f.start());
     QCOMPARE(rowShown(f, 0), QStringLiteral("5 6 7 8 9 10 2"));
@@ -321,10 +318,7 @@ void TipFilesTest::startedWithDAndATipFileLoadsItAndEnds() {
 void TipFilesTest::aLowerCaseDStartsNormally() {
     FormFixture f;
     const QString path = f.home.filePath(QStringLiteral("schein.hlt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("5,6,7,8,9,10,2\r\n");
-    file.close();
+    kotest::writeFile(path, "5,6,7,8,9,10,2\r\n");
     f.form->setArguments({QStringLiteral("d"), path});
     QVERIFY(f.start());
     QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));

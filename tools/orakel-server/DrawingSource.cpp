@@ -1,8 +1,6 @@
 // Loading the server's drawings and noticing when their file changed.
 #include "DrawingSource.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <algorithm>
 
@@ -15,11 +13,7 @@ namespace orakelserver {
 namespace {
 
 ko::FileIdentity identityOf(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
-    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-            static_cast<int64_t>(st.st_size),
-            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    return ko::fileIdentityOf(path).value_or(ko::FileIdentity{});
 }
 
 QByteArray readAll(const QString& path) {
@@ -36,11 +30,8 @@ std::vector<ko::TZiehung> parseDrawingData(const QByteArray& bytes, const QStrin
     bool binary = bytes.isEmpty() || std::any_of(bytes.begin(), bytes.end(),
                                                  [](char c) { return static_cast<unsigned char>(c) < 0x09; });
     if (!binary) return ko::parseDrawingCsv(ko::splitLines(ko::decodeText(bytes)), path);
-    std::vector<ko::TZiehung> records(static_cast<size_t>(bytes.size()) / ko::TZiehung::kSize);
-    for (size_t i = 0; i < records.size(); ++i)
-        records[i] = ko::TZiehung::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()) +
-                                             i * ko::TZiehung::kSize);
-    return records;
+    return ko::recordsFromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                static_cast<size_t>(bytes.size()));
 }
 
 DrawingSource::DrawingSource(QString path, Log log) : path_(std::move(path)), log_(std::move(log)) {}

@@ -24,13 +24,23 @@ FileError fileError(const QString& what, const QString& path, int error) {
     return FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, systemError(error)));
 }
 
-std::optional<FileIdentity> identityOf(const QString& path) {
+}  // namespace
+
+std::optional<FileIdentity> fileIdentityOf(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
     return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                         static_cast<int64_t>(st.st_size),
                         static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
+
+std::vector<TZiehung> recordsFromBytes(const uint8_t* bytes, size_t size) {
+    std::vector<TZiehung> records(size / TZiehung::kSize);
+    for (size_t i = 0; i < records.size(); ++i) records[i] = TZiehung::fromBytes(bytes + i * TZiehung::kSize);
+    return records;
+}
+
+namespace {
 
 // Holds the lock file beside the history, so two programs never write at once.
 class WriterLock {
@@ -147,7 +157,7 @@ HistoryFile::HistoryFile(QString path) : path_(std::move(path)) {}
 bool HistoryFile::exists() const { return QFileInfo(path_).isFile(); }
 
 std::shared_ptr<const HistorySnapshot> HistoryFile::snapshot() {
-    auto identity = identityOf(path_);
+    auto identity = fileIdentityOf(path_);
     if (!identity) throw fileError(QStringLiteral("Die Ziehungsdatei fehlt:"), path_, errno);
     if (cached_ && cached_->identity == *identity) return cached_;
     std::vector<uint8_t> bytes = readWhole(path_);
@@ -155,7 +165,7 @@ std::shared_ptr<const HistorySnapshot> HistoryFile::snapshot() {
     for (size_t i = 0; i < records.size(); ++i)
         records[i] = TZiehung::fromBytes(bytes.data() + i * TZiehung::kSize);
     // A file that changed while it was read is read again at the next access.
-    auto after = identityOf(path_);
+    auto after = fileIdentityOf(path_);
     cached_ = HistorySnapshot::fromRecords(
         std::move(records), after && after->size == int64_t(bytes.size()) ? *after : FileIdentity{});
     return cached_;
@@ -190,7 +200,7 @@ void HistoryFile::append(const std::vector<TZiehung>& records) {
     ::close(fd);
     std::vector<TZiehung> all = before->records;
     all.insert(all.end(), records.begin(), records.end());
-    auto identity = identityOf(path_);
+    auto identity = fileIdentityOf(path_);
     bool whole = identity && identity->size == int64_t(all.size() * TZiehung::kSize);
     cached_ = whole ? HistorySnapshot::fromRecords(std::move(all), *identity) : nullptr;
 }
@@ -208,7 +218,7 @@ bool HistoryFile::rewriteWith(
     if (!records) return false;
     QString tempPath = QFileInfo(path_).absoluteDir().filePath(tempName);
     replaceAtomically(toBytes(*records), tempPath, path_);
-    auto identity = identityOf(path_);
+    auto identity = fileIdentityOf(path_);
     cached_ = identity ? HistorySnapshot::fromRecords(std::move(*records), *identity) : nullptr;
     return true;
 }

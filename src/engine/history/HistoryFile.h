@@ -19,6 +19,11 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// The identity of the file at `path`; empty when it cannot be examined (a missing file, say).
+std::optional<FileIdentity> fileIdentityOf(const QString& path);
+// The whole 24-byte records in `bytes`; a trailing fragment is not a drawing.
+std::vector<TZiehung> recordsFromBytes(const uint8_t* bytes, size_t size);
+
 // One immutable view of the history: the records in file order, with each drawing's numbers as a bit mask.
 struct HistorySnapshot {
     std::vector<TZiehung> records;
