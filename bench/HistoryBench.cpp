@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "app/MainState.h"
 
 namespace {

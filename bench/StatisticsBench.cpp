@@ -8,7 +8,7 @@
 #include <numeric>
 #include <random>
 
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "app/MainState.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "app/Dates.h"
-#include "app/ProgramFolders.h"
+#include "core/Dates.h"
+#include "core/ProgramFolders.h"
 #include "app/Settings.h"
 
 namespace cli {

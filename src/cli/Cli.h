@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/Host.h"
+#include "core/Host.h"
 #include "app/MainState.h"
 
 namespace cli {

@@ -2,9 +2,9 @@
 #include <QRegularExpression>
 
 #include "Cli.h"
-#include "app/Dates.h"
-#include "app/Errors.h"
-#include "app/IntConv.h"
+#include "core/Dates.h"
+#include "core/Errors.h"
+#include "core/IntConv.h"
 #include "app/Settings.h"
 
 namespace cli {

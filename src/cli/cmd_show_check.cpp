@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 
 #include "Cli.h"
-#include "app/Dates.h"
+#include "core/Dates.h"
 
 namespace cli {
 

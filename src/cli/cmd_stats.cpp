@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Cli.h"
-#include "app/Dates.h"
+#include "core/Dates.h"
 
 namespace cli {
 

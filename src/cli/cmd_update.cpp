@@ -2,7 +2,7 @@
 #include <QEventLoop>
 
 #include "Cli.h"
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "history/DrawingUpdate.h"
 
 namespace cli {

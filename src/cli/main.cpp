@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Cli.h"
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/Dates.h"
+#include "core/Dates.h"
 
 namespace display {
 

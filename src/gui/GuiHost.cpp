@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "app/ProgramFolders.h"
+#include "core/ProgramFolders.h"
 
 GuiHost::GuiHost(QWidget* window, QString home) : window_(window), home_(std::move(home)) {}
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/Host.h"
+#include "core/Host.h"
 
 class QFileDialog;
 class QSoundEffect;

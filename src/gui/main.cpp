@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 
 #include "TForm1.h"
-#include "app/ProgramFolders.h"
+#include "core/ProgramFolders.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"

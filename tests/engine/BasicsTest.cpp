@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 
 #include "TestHistory.h"
-#include "app/Dates.h"
-#include "app/IntConv.h"
-#include "app/MessageList.h"
-#include "app/Random.h"
-#include "app/TextCodec.h"
+#include "core/Dates.h"
+#include "core/IntConv.h"
+#include "core/MessageList.h"
+#include "core/Random.h"
+#include "core/TextCodec.h"
 
 using namespace ko;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHistory.h"
-#include "app/Dates.h"
+#include "core/Dates.h"
 
 using namespace ko;
 using kotest::drawing;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "TestHistory.h"
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "history/HistoryFile.h"
 
 using namespace ko;

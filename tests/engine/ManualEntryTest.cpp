@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "TestHistory.h"
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 using namespace ko;
 using kotest::drawing;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TestHistory.h"
-#include "app/Errors.h"
-#include "app/TextCodec.h"
+#include "core/Errors.h"
+#include "core/TextCodec.h"
 #include "tipfiles/Printout.h"
 
 using namespace ko;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StatisticsTestSupport.h"
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "statistics/StatisticsSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "app/MainState.h"
 #include "history/Drawing.h"
 

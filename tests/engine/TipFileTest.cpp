@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHistory.h"
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "tipfiles/TipFile.h"
 
 using namespace ko;

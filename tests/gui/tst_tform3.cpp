@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "dialogs/TForm3.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <algorithm>
 
-#include "app/Errors.h"
-#include "app/TextCodec.h"
+#include "core/Errors.h"
+#include "core/TextCodec.h"
 #include "history/DrawingCsv.h"
 
 namespace orakelserver {

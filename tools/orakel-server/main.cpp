@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "DrawingSource.h"
-#include "app/Dates.h"
-#include "app/Errors.h"
+#include "core/Dates.h"
+#include "core/Errors.h"
 #include "history/ReplyLine.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QDateTime>
 
-#include "app/Dates.h"
-#include "app/ProgramFolders.h"
+#include "core/Dates.h"
+#include "core/ProgramFolders.h"
 
 namespace ko {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/Host.h"
-#include "app/MessageList.h"
-#include "app/Random.h"
+#include "core/Host.h"
+#include "core/MessageList.h"
+#include "core/Random.h"
 #include "evaluation/RowCheck.h"
 #include "generation/Parameters.h"
 #include "generation/TipRows.h"

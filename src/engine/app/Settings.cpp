@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/Errors.h"
-#include "app/IntConv.h"
+#include "core/Errors.h"
+#include "core/IntConv.h"
 #include "app/MainState.h"
 
 namespace ko {

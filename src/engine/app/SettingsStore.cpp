@@ -10,7 +10,7 @@
 #include <QtEndian>
 #include <cstring>
 
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 
 namespace ko {
 

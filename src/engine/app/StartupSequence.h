@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace ko {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/IntConv.h"
+#include "core/IntConv.h"
 #include "app/MainState.h"
 
 namespace ko {

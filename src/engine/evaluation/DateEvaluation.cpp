@@ -1,5 +1,5 @@
 // SpeedButton5Click: show the first drawing on or after the chosen date and check the rows against it.
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "app/MainState.h"
 
 namespace ko {

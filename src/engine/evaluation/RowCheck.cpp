@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/IntConv.h"
+#include "core/IntConv.h"
 
 namespace ko {
 

@@ -1,7 +1,7 @@
 // Tip rows.
 #include "generation/TipRows.h"
 
-#include "app/IntConv.h"
+#include "core/IntConv.h"
 
 namespace ko {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <set>
 
-#include "app/Dates.h"
-#include "app/IntConv.h"
+#include "core/Dates.h"
+#include "core/IntConv.h"
 #include "app/MainState.h"
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 #include "history/HistoryFile.h"
 
 namespace ko {

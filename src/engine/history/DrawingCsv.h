@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "history/Drawing.h"
 
 namespace ko {

@@ -8,11 +8,11 @@
 #include <QUrl>
 #include <cmath>
 
-#include "app/Dates.h"
-#include "app/Errors.h"
-#include "app/IntConv.h"
+#include "core/Dates.h"
+#include "core/Errors.h"
+#include "core/IntConv.h"
 #include "app/MainState.h"
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 #include "history/ReplyLine.h"
 
 namespace ko {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace ko {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/Dates.h"
-#include "app/Errors.h"
-#include "app/IntConv.h"
+#include "core/Dates.h"
+#include "core/Errors.h"
+#include "core/IntConv.h"
 #include "app/MainState.h"
 
 namespace ko {

@@ -1,5 +1,5 @@
 // SpeedButton6Click and SpeedButton7Click: step the shown drawing back and forth, skipping switched-off days.
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "app/MainState.h"
 
 namespace ko {

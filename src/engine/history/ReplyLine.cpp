@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/IntConv.h"
+#include "core/IntConv.h"
 
 namespace ko {
 

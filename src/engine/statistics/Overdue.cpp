@@ -1,7 +1,7 @@
 // Button5Click, SpeedButton3Click, Button8Click: overdue numbers, how often and how late lucky numbers came.
 #include <algorithm>
 
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "app/MainState.h"
 #include "statistics/StatisticsSupport.h"
 

@@ -4,7 +4,7 @@
 #include <QDate>
 #include <algorithm>
 
-#include "app/Dates.h"
+#include "core/Dates.h"
 
 namespace ko::statistics {
 

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include "app/Dates.h"
-#include "app/Errors.h"
-#include "app/IntConv.h"
+#include "core/Dates.h"
+#include "core/Errors.h"
+#include "core/IntConv.h"
 #include "app/MainState.h"
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 
 namespace ko {
 

@@ -3,10 +3,10 @@
 
 #include <QSaveFile>
 
-#include "app/Dates.h"
-#include "app/Errors.h"
+#include "core/Dates.h"
+#include "core/Errors.h"
 #include "app/MainState.h"
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 
 namespace ko {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "ui_TForm3.h"
 
 namespace {

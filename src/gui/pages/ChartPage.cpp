@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "Display.h"
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "pages/StatisticRun.h"
 #include "ui_ChartPage.h"
 

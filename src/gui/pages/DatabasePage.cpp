@@ -4,7 +4,7 @@
 #include <QStyle>
 
 #include "Display.h"
-#include "app/Dates.h"
+#include "core/Dates.h"
 #include "dialogs/TForm3.h"
 #include "pages/StatisticRun.h"
 #include "ui_DatabasePage.h"

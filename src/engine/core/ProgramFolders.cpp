@@ -1,5 +1,5 @@
 // Program folders.
-#include "app/ProgramFolders.h"
+#include "core/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

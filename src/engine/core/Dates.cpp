@@ -1,5 +1,5 @@
 // Day counts and date formats.
-#include "app/Dates.h"
+#include "core/Dates.h"
 
 #include <QRegularExpression>
 #include <cmath>

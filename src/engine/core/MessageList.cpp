@@ -1,9 +1,9 @@
 // The message list.
-#include "app/MessageList.h"
+#include "core/MessageList.h"
 
 #include <QFileInfo>
 
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 
 namespace ko {
 

@@ -1,10 +1,10 @@
 // Text decoding and encoding.
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace ko {
 

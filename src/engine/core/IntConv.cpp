@@ -1,5 +1,5 @@
 // The integer conversion.
-#include "app/IntConv.h"
+#include "core/IntConv.h"
 
 #include <cstdint>
 
