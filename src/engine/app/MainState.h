@@ -11,6 +11,7 @@
 #include "core/Host.h"
 #include "core/MessageList.h"
 #include "core/Random.h"
+#include "evaluation/CompleteCheck.h"
 #include "evaluation/RowCheck.h"
 #include "generation/Parameters.h"
 #include "generation/TipRows.h"
@@ -19,12 +20,6 @@
 #include "statistics/ChartData.h"
 
 namespace ko {
-
-// One Joker lot number of the print settings: six digits and the box that enables it.
-struct JokerLot {
-    bool enabled = false;
-    std::array<int, 6> digits{};
-};
 
 class MainState {
 public:
@@ -48,7 +43,7 @@ public:
     int LaufMax = 0;
     bool sortieren = false;
     RowCheckResult rowCheck;  // Gewinn, Treffer, Zusatz, Super of the last row check
-    std::array<std::array<int, 2>, 7> Statistik{};
+    HitTally Statistik{};
     int groesse = 0;
     int TippTop = 53;
     int TippLeft = 32;

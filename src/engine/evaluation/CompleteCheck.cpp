@@ -1,73 +1,90 @@
-// Komplettcheck: every row sorted, checked against the check drawing, marked and counted; Replay and Joker.
+// The complete check of the tip rows, and the Replay and Joker numbers.
+#include "evaluation/CompleteCheck.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "core/IntConv.h"
-#include "app/MainState.h"
 
 namespace ko {
 
-void MainState::Komplettcheck() {
-    for (auto& entry : Statistik) entry = {0, 0};
-    if (!sortieren) return;
+namespace {
 
+// A row that cannot be checked: no marks, no labels, no lucky number.
+void clearRowLabels(TipRow& row) {
+    row.marks.fill(BoxColour::Window);
+    row.hitsLabel.clear();
+    row.sumLabel.clear();
+    row.lucky = QStringLiteral("-");
+}
+
+// The six numbers of the row, or nullopt when a box does not convert.
+std::optional<std::array<int, 6>> rowNumbers(const TipRow& row) {
+    std::array<int, 6> numbers{};
+    for (int b = 0; b < 6; ++b) {
+        auto value = toInt(row.boxes[b]);
+        if (!value) return std::nullopt;
+        numbers[b] = static_cast<uint8_t>(*value);
+    }
+    return numbers;
+}
+
+void markRow(TipRow& row, const RowCheckResult& check) {
+    for (int b = 0; b < 6; ++b) {
+        uint8_t mark = check.Treffer[b + 1];
+        row.marks[b] = mark == 1 ? BoxColour::Lime : mark == 2 ? BoxColour::Yellow : BoxColour::Window;
+    }
+    row.hitsLabel = QString::number(check.Gewinn);
+    row.hitsColour = check.Gewinn > 2 ? TextColour::Red : TextColour::Black;
+    if (check.Zusatz) row.hitsLabel += QStringLiteral(" + Z");
+    if (check.Super) row.hitsLabel += QStringLiteral(" + G");
+}
+
+}  // namespace
+
+CompleteCheckResult checkAllRows(std::array<TipRow, 14>& rows, const CheckDrawing& Zahl,
+                                 const RowCheckResult& lastCheck) {
+    CompleteCheckResult result;
+    result.rowCheck = lastCheck;
     for (int r = 0; r < 14; ++r) {
         TipRow& row = rows[r];
-        std::array<int, 6> numbers{};
-        bool convertible = true;
-        for (int b = 0; b < 6 && convertible; ++b) {
-            auto value = toInt(row.boxes[b]);
-            convertible = value.has_value();
-            if (convertible) numbers[b] = static_cast<uint8_t>(*value);
-        }
-        if (!convertible) {
-            row.marks.fill(BoxColour::Window);
-            row.hitsLabel.clear();
-            row.sumLabel.clear();
-            row.lucky = QStringLiteral("-");
-            if (r >= 10) rowCheck.Gewinn = 0, rowCheck.Zusatz = false;
+        auto numbers = rowNumbers(row);
+        if (!numbers) {
+            clearRowLabels(row);
+            if (r >= 10) result.rowCheck.Gewinn = 0, result.rowCheck.Zusatz = false;
             continue;
         }
         int sum = 0;
-        for (int n : numbers) sum += n;
+        for (int n : *numbers) sum += n;
         row.sumLabel = QString::number(sum);
-        for (int i = 0; i < 6; ++i)
-            for (int j = i; j < 6; ++j)
-                if (numbers[i] > numbers[j]) std::swap(numbers[i], numbers[j]);
-        for (int b = 0; b < 6; ++b) row.boxes[b] = QString::number(numbers[b]);
+        std::sort(numbers->begin(), numbers->end());
+        for (int b = 0; b < 6; ++b) row.boxes[b] = QString::number((*numbers)[b]);
 
-        rowCheck = Zettelcheck(row.boxes, row.lucky, Zahl);
-        for (int b = 0; b < 6; ++b) {
-            uint8_t mark = rowCheck.Treffer[b + 1];
-            row.marks[b] = mark == 1 ? BoxColour::Lime : mark == 2 ? BoxColour::Yellow : BoxColour::Window;
-        }
-        row.hitsLabel = QString::number(rowCheck.Gewinn);
+        const RowCheckResult& check = result.rowCheck = Zettelcheck(row.boxes, row.lucky, Zahl);
+        markRow(row, check);
         // A row holding a number twice can give more than six hits; the tally has no class for it.
-        if (rowCheck.Gewinn <= 6) ++Statistik[rowCheck.Gewinn][rowCheck.Zusatz ? 1 : 0];
-        row.hitsColour = rowCheck.Gewinn > 2 ? TextColour::Red : TextColour::Black;
-        if (rowCheck.Gewinn >= 3) host.playSound(SoundName);
-        if (rowCheck.Zusatz) row.hitsLabel += QStringLiteral(" + Z");
-        if (rowCheck.Super) row.hitsLabel += QStringLiteral(" + G");
+        if (check.Gewinn <= 6) ++result.Statistik[check.Gewinn][check.Zusatz ? 1 : 0];
+        if (check.Gewinn >= 3) ++result.winningRows;
     }
-    checkReplayAndJoker();
+    return result;
 }
 
-void MainState::checkReplayAndJoker() {
-    if (!LosNr.isEmpty()) {
-        auto value = toInt(LosNr);
+void checkReplayAndJoker(const LotCheck& lots, LotLabel& label) {
+    if (!lots.LosNr.isEmpty()) {
+        auto value = toInt(lots.LosNr);
         if (!value) return;
-        LosnummerColour = *value == replay ? TextColour::Red : TextColour::Black;
-        LosnummerCaption = messages.text(12) + QStringLiteral(": ") + LosNr;
+        label.colour = *value == lots.replay ? TextColour::Red : TextColour::Black;
+        label.caption = lots.replayWord + QStringLiteral(": ") + lots.LosNr;
     }
     for (int lot = 0; lot < 3; ++lot) {
-        if (!jokerLots[lot].enabled) continue;
-        if (Super6Zahl.size() < 6) return;
-        QString copy = Super6Zahl;
+        if (!lots.jokerLots[lot].enabled) continue;
+        if (lots.Super6Zahl.size() < 6) return;
+        QString copy = lots.Super6Zahl;
         for (int p = 0; p < 6; ++p)
-            if (QString(copy[p]) != QString::number(jokerLots[lot].digits[p])) copy[p] = u'-';
+            if (QString(copy[p]) != QString::number(lots.jokerLots[lot].digits[p])) copy[p] = u'-';
         if (copy[5] != u'-') {
-            LosnummerCaption = QStringLiteral("Joker%1: ").arg(lot + 1) + copy;
-            LosnummerColour = TextColour::Red;
+            label.caption = QStringLiteral("Joker%1: ").arg(lot + 1) + copy;
+            label.colour = TextColour::Red;
         }
     }
 }

@@ -1,60 +1,43 @@
-// SpeedButton5Click: show the first drawing on or after the chosen date and check the rows against it.
+// The evaluation for a date: the drawing chosen and its header texts.
+#include "evaluation/DateEvaluation.h"
+
 #include "core/Dates.h"
-#include "app/MainState.h"
 
 namespace ko {
 
-void MainState::showEvaluated(const TZiehung& z, const char* blanks) {
-    Datum1 = z.Datum;
-    for (int i = 1; i <= 8; ++i) Zahl[i] = z.numberByte(i);
-    QString joker;
-    for (uint8_t digit : z.Joker) joker += QString::number(digit);
-    Super6Zahl = joker;
-
-    QString date = formatDddDdMmYy(z.Datum);
-    Label77 = date + QStringLiteral("   ");
-    for (uint8_t digit : z.Joker) Label77 += QString::number(digit) + u' ';
-    Label29 = date + QString::fromLatin1(blanks);
-    for (uint8_t n : z.Zahlen) Label29 += QStringLiteral("  ") + QString::number(n);
-    Label13 = QStringLiteral("QS: ") + QString::number(z.sumOfNumbers());
-    Label29 += QStringLiteral("     G:") + QString::number(z.Glueckszahl) + QStringLiteral("   R:") +
-               QString::number(z.Replay);
-    replay = z.Replay;
+EvaluatedDrawing evaluatedDrawing(const std::vector<TZiehung>& records, double date) {
+    size_t count = records.size();
+    if (count == 0) return {};
+    // The first record on or after the date; when it is the newest record it is shown as the newest.
+    size_t found = 0;
+    while (found < count && records[found].Datum < date) ++found;
+    bool newest = found >= count - 1;
+    EvaluatedDrawing result;
+    result.position = static_cast<int>(newest ? count - 1 : found);
+    if (newest && records[count - 1].Datum > 0) {
+        result.shown = count - 1;
+        result.blanks = count == 1 || found > 0 ? "  " : "   ";
+    } else if (!newest) {
+        result.shown = found;
+        result.blanks = found == 0 ? "   " : "  ";
+    }
+    return result;
 }
 
-bool MainState::SpeedButton5Click() {
-    HistoryFile& file = history();
-    if (!file.exists()) {
-        host.showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
-        file.createEmpty();
-        return false;
-    }
-    auto snapshot = file.snapshot();
-    aktDatum = roundHalfEven(DateTimePicker1);
-    const auto& records = snapshot->records;
-    size_t count = records.size();
+EvaluatedHeader evaluatedHeader(const TZiehung& z, const char* blanks) {
+    EvaluatedHeader header;
+    header.Zahl = checkDrawingOf(z);
+    for (uint8_t digit : z.Joker) header.Super6Zahl += QString::number(digit);
 
-    if (count > 0) {
-        // The first record on or after the date; when it is the newest record it is shown as the newest.
-        size_t found = 0;
-        while (found < count && records[found].Datum < aktDatum) ++found;
-        bool newest = found >= count - 1;
-        size_t shown = newest ? count - 1 : found;
-        Position = static_cast<int>(shown);
-        if (newest && records[shown].Datum > 0)
-            showEvaluated(records[shown], count == 1 || found > 0 ? "  " : "   ");
-        else if (!newest)
-            showEvaluated(records[shown], found == 0 ? "   " : "  ");
-        else
-            Super6Zahl.clear();
-    } else {
-        Position = 0;
-        Super6Zahl.clear();
-    }
-    setDateTimePicker1(Datum1);
-    Label35 = Label29;
-    Komplettcheck();
-    return true;
+    QString date = formatDddDdMmYy(z.Datum);
+    header.Label77 = date + QStringLiteral("   ");
+    for (uint8_t digit : z.Joker) header.Label77 += QString::number(digit) + u' ';
+    header.Label29 = date + QString::fromLatin1(blanks);
+    for (uint8_t n : z.Zahlen) header.Label29 += QStringLiteral("  ") + QString::number(n);
+    header.Label13 = QStringLiteral("QS: ") + QString::number(z.sumOfNumbers());
+    header.Label29 += QStringLiteral("     G:") + QString::number(z.Glueckszahl) + QStringLiteral("   R:") +
+                      QString::number(z.Replay);
+    return header;
 }
 
 }  // namespace ko

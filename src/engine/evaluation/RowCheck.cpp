@@ -7,6 +7,12 @@
 
 namespace ko {
 
+CheckDrawing checkDrawingOf(const TZiehung& z) {
+    CheckDrawing Zahl{};
+    for (int i = 1; i <= 8; ++i) Zahl[i] = z.numberByte(i);
+    return Zahl;
+}
+
 RowCheckResult Zettelcheck(const std::array<QString, 6>& rowTexts, const QString& luckyText,
                            const CheckDrawing& Zahl) {
     RowCheckResult r;

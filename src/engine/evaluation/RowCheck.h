@@ -5,10 +5,15 @@
 #include <array>
 #include <cstdint>
 
+#include "history/Drawing.h"
+
 namespace ko {
 
 // The check drawing Zahl, indexed 1 to 8: six numbers, extra number, lucky number (index 0 unused).
 using CheckDrawing = std::array<int, 9>;
+
+// The check drawing of a record: its number bytes 1 to 8.
+CheckDrawing checkDrawingOf(const TZiehung& z);
 
 struct RowCheckResult {
     uint8_t Gewinn = 0;                // hits

@@ -40,6 +40,16 @@ bool TipRow::isEmpty() const {
     return true;
 }
 
+void clearUnlockedRows(std::array<TipRow, 14>& rows) {
+    for (TipRow& row : rows) {
+        if (row.locked) continue;
+        for (QString& box : row.boxes) box.clear();
+        row.lucky = QStringLiteral("-");
+        row.hitsLabel.clear();
+        row.sumLabel.clear();
+    }
+}
+
 QString Edit1Change(const QString& text) {
     auto value = toInt(text);
     if (!value || *value < 1 || *value > 42) return {};

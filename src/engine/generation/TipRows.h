@@ -34,6 +34,9 @@ struct RowControls {
 
 extern const std::array<RowControls, 14> kRowControls;
 
+// Clears the numbers, the lucky number and the labels of every row that is not locked.
+void clearUnlockedRows(std::array<TipRow, 14>& rows);
+
 // The change check of a number box: the plain decimal form of a number from 1 to 42, else empty.
 QString Edit1Change(const QString& text);
 

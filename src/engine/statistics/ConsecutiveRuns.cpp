@@ -1,12 +1,10 @@
-// Button2Click, Button3Click, Button4Click: in how many drawings each run of consecutive numbers came.
+// Pairs, triples and quadruples: in how many drawings each run of consecutive numbers came.
 #include <algorithm>
 
-#include "app/MainState.h"
+#include "statistics/Statistics.h"
 #include "statistics/StatisticsSupport.h"
 
-namespace ko {
-
-using namespace statistics;
+namespace ko::statistics {
 
 namespace {
 
@@ -16,17 +14,16 @@ struct RunShape {
     int lastPoint;   // the chart shows the points 1 to lastPoint
     int groupWord;   // message line of "Paare", "Dreier", "Vierer"
     bool fixedAxis;  // otherwise the left axis scales automatically
-    bool storesEnd;  // the end date goes into dfb
 };
 
 RunShape shapeOf(int groupSize) {
     switch (groupSize) {
         case 2:
-            return {41, 41, 9, true, false};
+            return {41, 41, 9, true};
         case 3:
-            return {40, 40, 11, true, true};
+            return {40, 40, 11, true};
         default:
-            return {40, 42, 15, false, true};
+            return {40, 42, 15, false};
     }
 }
 
@@ -49,45 +46,42 @@ bool runDrawn(const HistorySnapshot& history, size_t index, const CheckDrawing& 
     return Zettelcheck(runRow(start, groupSize), QStringLiteral("0"), Zahl).Gewinn == groupSize;
 }
 
-// One procedure for the three group sizes. It leaves the last drawing of the range in the check drawing and
-// the last row check's result, as checking each run against each drawing always has.
-void runStatistic(MainState& s, int groupSize) {
-    auto snapshot = s.history().snapshot();
+// One procedure for the three group sizes. It leaves the last drawing of the range and the last row check,
+// as checking each run against each drawing always has.
+VisitingResult runStatistic(const StatisticInput& in, int groupSize) {
     const RunShape shape = shapeOf(groupSize);
-    s.aktDatum = s.DateTimePicker2;
-    double end = s.DateTimePicker1;
-    if (shape.storesEnd) s.dfb = end;
     std::array<int, 43> counts{};
     int n = 0, found = 0;
-    for (size_t index = 0; index < snapshot->size(); ++index) {
-        const TZiehung& z = snapshot->records[index];
-        if (!inRange(z.Datum, s.aktDatum, StartDate::NotCounted, end) || !s.passesDayFilter(z.Datum))
-            continue;
+    VisitingResult result;
+    for (size_t index = 0; index < in.history.size(); ++index) {
+        const TZiehung& z = in.history.records[index];
+        if (!inRange(z.Datum, in.start, StartDate::NotCounted, in.end) || !in.days.passes(z.Datum)) continue;
         ++n;
-        for (int i = 1; i <= 8; ++i) s.Zahl[i] = z.numberByte(i);
+        const CheckDrawing& Zahl = result.lastDrawing.emplace(checkDrawingOf(z));
         for (int start = 1; start <= shape.lastStart; ++start)
-            if (runDrawn(*snapshot, index, s.Zahl, start, groupSize)) {
+            if (runDrawn(in.history, index, Zahl, start, groupSize)) {
                 ++counts[start];
                 ++found;
             }
     }
-    if (n > 0) s.rowCheck = Zettelcheck(runRow(shape.lastStart, groupSize), QStringLiteral("0"), s.Zahl);
+    if (result.lastDrawing)
+        result.lastRowCheck =
+            Zettelcheck(runRow(shape.lastStart, groupSize), QStringLiteral("0"), *result.lastDrawing);
 
-    ChartData chart;
+    ChartData& chart = result.chart;
     for (int x = 1; x <= shape.lastPoint; ++x) chart.points.push_back({double(x), double(counts[x])});
     setAxisToPoints(chart, shape.fixedAxis);
-    const MessageList& m = s.messages;
+    const MessageList& m = in.messages;
     chart.bottomTitle = m.text(1) + QStringLiteral(": ") + QString::number(n) + QStringLiteral("     ") +
                         m.text(shape.groupWord) + u' ' + m.text(10) + QStringLiteral(" : ") +
                         QString::number(found);
-    publish(s.Chart1, std::move(chart));
-    s.statisticPage = kChartPage;
+    return result;
 }
 
 }  // namespace
 
-void MainState::Button2Click() { runStatistic(*this, 2); }
-void MainState::Button3Click() { runStatistic(*this, 3); }
-void MainState::Button4Click() { runStatistic(*this, 4); }
+VisitingResult pairs(const StatisticInput& in) { return runStatistic(in, 2); }
+VisitingResult triples(const StatisticInput& in) { return runStatistic(in, 3); }
+VisitingResult quadruples(const StatisticInput& in) { return runStatistic(in, 4); }
 
-}  // namespace ko
+}  // namespace ko::statistics

@@ -1,43 +1,34 @@
-// Verteilung: how often, or how long ago, each Joker digit came at one position or at all six (Chart2).
+// How often, or how long ago, each Joker digit came at one position or at all six.
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/MainState.h"
+#include "statistics/Statistics.h"
 #include "statistics/StatisticsSupport.h"
 
-namespace ko {
-
-using namespace statistics;
+namespace ko::statistics {
 
 namespace {
-constexpr int kAllPositions = 7;
-constexpr int kOutstanding = 1;  // RadioGroup3 "ausstehend"; any other index counts "wie oft"
-
 bool hasJokerNumber(const TZiehung& z) {
     return std::any_of(z.Joker.begin(), z.Joker.end(), [](uint8_t digit) { return digit != 0; });
 }
 }  // namespace
 
-void MainState::Verteilung(int position) {
-    if (position < 1 || position > kAllPositions)
+void checkJokerPosition(int position) {
+    if (position < 1 || position > kAllJokerPositions)
         throw std::out_of_range("Joker digit position outside 1 to 7");
-    auto snapshot = history().snapshot();
-    double end = DateTimePicker1;
-    // A start after the end moves the start picker a year back; when the picker refuses that date the range
-    // runs from the previous statistic's start to today.
-    if (DateTimePicker2 > DateTimePicker1 && !setDateTimePicker2(DateTimePicker1 - 365))
-        end = today();
-    else
-        aktDatum = DateTimePicker2;
+}
 
-    const bool outstanding = RadioGroup3 == kOutstanding;
-    const int first = position == kAllPositions ? 0 : position - 1;
-    const int last = position == kAllPositions ? 5 : position - 1;
+ChartData jokerDigits(const HistorySnapshot& history, double start, double end, int position,
+                      JokerCount count, const MessageList& messages) {
+    checkJokerPosition(position);
+    const bool outstanding = count == JokerCount::Outstanding;
+    const int first = position == kAllJokerPositions ? 0 : position - 1;
+    const int last = position == kAllJokerPositions ? 5 : position - 1;
     std::array<int, 10> counts{};
     double total = 0;
     int n = 0;
-    for (const TZiehung& z : snapshot->records) {
-        if (!inRange(z.Datum, aktDatum, StartDate::Counted, end) || !hasJokerNumber(z)) continue;
+    for (const TZiehung& z : history.records) {
+        if (!inRange(z.Datum, start, StartDate::Counted, end) || !hasJokerNumber(z)) continue;
         if (outstanding)
             for (int& c : counts) ++c;
         for (int q = first; q <= last; ++q) {
@@ -57,8 +48,7 @@ void MainState::Verteilung(int position) {
     chart.bottomTitle = messages.text(0) + QStringLiteral("  ") + messages.text(1) + QStringLiteral(": ") +
                         QString::number(n) + QStringLiteral("    ") + messages.text(14) +
                         QStringLiteral(": ") + roundedRatio(total, n);
-    publish(Chart2, std::move(chart));
-    statisticPage.clear();
+    return chart;
 }
 
-}  // namespace ko
+}  // namespace ko::statistics

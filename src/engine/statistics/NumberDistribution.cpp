@@ -1,29 +1,23 @@
-// SpeedButton2Click and SpeedButton9Click: how often each number, and each sum of the six numbers, was drawn.
+// How often each number, and each sum of the six numbers, was drawn.
+#include <algorithm>
 #include <vector>
 
-#include "app/MainState.h"
+#include "statistics/Statistics.h"
 #include "statistics/StatisticsSupport.h"
 
-namespace ko {
-
-using namespace statistics;
+namespace ko::statistics {
 
 namespace {
 // Six bytes of at most 255 each: every sum a record can hold has its counter.
 constexpr int kLargestSum = 6 * 255;
 }  // namespace
 
-void MainState::startupChartMarks() { Chart1.marksVisible = false; }
-
-void MainState::SpeedButton2Click() {
-    auto snapshot = history().snapshot();
-    aktDatum = DateTimePicker2;
-    dfb = DateTimePicker1;
+ChartData numberDistribution(const StatisticInput& in) {
     std::array<int, 43> counts{};
     double total = 0;
     int n = 0;
-    for (const TZiehung& z : snapshot->records) {
-        if (!inRange(z.Datum, aktDatum, StartDate::Counted, dfb) || !passesDayFilter(z.Datum)) continue;
+    for (const TZiehung& z : in.history.records) {
+        if (!inRange(z.Datum, in.start, StartDate::Counted, in.end) || !in.days.passes(z.Datum)) continue;
         // The extra number counts as a drawn number; an extra number of 0 lands on the hidden counter 0.
         for (int i = 1; i <= 7; ++i)
             if (int value = z.numberByte(i); hasCounter(counts, value)) ++counts[value];
@@ -33,23 +27,20 @@ void MainState::SpeedButton2Click() {
     ChartData chart;
     for (int x = 1; x <= 42; ++x) chart.points.push_back({double(x), double(counts[x]), primeColour(x)});
     setAxisToPoints(chart, true);
-    chart.bottomTitle = messages.text(0) + QStringLiteral("     ") + messages.text(1) + QStringLiteral(": ") +
-                        QString::number(n) + QStringLiteral("    ") + messages.text(2) +
-                        QStringLiteral(": ") + roundedRatio(total, n);
-    publish(Chart1, std::move(chart));
-    statisticPage.clear();
+    const MessageList& m = in.messages;
+    chart.bottomTitle = m.text(0) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") +
+                        QString::number(n) + QStringLiteral("    ") + m.text(2) + QStringLiteral(": ") +
+                        roundedRatio(total, n);
+    return chart;
 }
 
-void MainState::SpeedButton9Click() {
-    auto snapshot = history().snapshot();
-    aktDatum = DateTimePicker2;
-    dfb = DateTimePicker1;
+ChartData sumDistribution(const StatisticInput& in) {
     std::vector<int> counts(kLargestSum + 1);
     // An empty range leaves smallest above largest: no points.
     int smallest = kLargestSum + 1, largest = 0, n = 0;
     double total = 0;
-    for (const TZiehung& z : snapshot->records) {
-        if (!inRange(z.Datum, aktDatum, StartDate::NotCounted, dfb) || !passesDayFilter(z.Datum)) continue;
+    for (const TZiehung& z : in.history.records) {
+        if (!inRange(z.Datum, in.start, StartDate::NotCounted, in.end) || !in.days.passes(z.Datum)) continue;
         int sum = z.sumOfNumbers();
         ++counts[sum];
         smallest = std::min(smallest, sum);
@@ -60,11 +51,11 @@ void MainState::SpeedButton9Click() {
     ChartData chart;
     for (int x = smallest; x <= largest; ++x) chart.points.push_back({double(x), double(counts[x])});
     setAxisToPoints(chart, false);
-    chart.bottomTitle = messages.text(13) + QStringLiteral("     ") + messages.text(1) +
-                        QStringLiteral(": ") + QString::number(n) + QStringLiteral("    ") +
-                        messages.text(14) + QStringLiteral(": ") + roundedRatio(total, n);
-    publish(Chart1, std::move(chart));
-    statisticPage.clear();
+    const MessageList& m = in.messages;
+    chart.bottomTitle = m.text(13) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") +
+                        QString::number(n) + QStringLiteral("    ") + m.text(14) + QStringLiteral(": ") +
+                        roundedRatio(total, n);
+    return chart;
 }
 
-}  // namespace ko
+}  // namespace ko::statistics

@@ -1,13 +1,11 @@
-// Button5Click, SpeedButton3Click, Button8Click: overdue numbers, how often and how late lucky numbers came.
+// Overdue numbers, and how often and how late the lucky numbers came.
 #include <algorithm>
 
 #include "core/Dates.h"
-#include "app/MainState.h"
+#include "statistics/Statistics.h"
 #include "statistics/StatisticsSupport.h"
 
-namespace ko {
-
-using namespace statistics;
+namespace ko::statistics {
 
 namespace {
 
@@ -21,15 +19,12 @@ ChartData luckyChart(const std::array<int, 43>& counts, const QString& title) {
 
 }  // namespace
 
-void MainState::Button5Click() {
-    auto snapshot = history().snapshot();
-    aktDatum = DateTimePicker2;
-    dfb = DateTimePicker1;
+ChartData overdueNumbers(const StatisticInput& in) {
     // Drawings back since each number last came, the newest drawing of the range counting as 1.
     std::array<int, 43> since;
     since.fill(1);
-    for (const TZiehung& z : snapshot->records) {
-        if (!inRange(z.Datum, aktDatum, StartDate::NotCounted, dfb) || !passesDayFilter(z.Datum)) continue;
+    for (const TZiehung& z : in.history.records) {
+        if (!inRange(z.Datum, in.start, StartDate::NotCounted, in.end) || !in.days.passes(z.Datum)) continue;
         for (int& c : since) ++c;
         for (int i = 1; i <= 7; ++i)
             if (int value = z.numberByte(i); hasCounter(since, value)) since[value] = 1;
@@ -37,53 +32,38 @@ void MainState::Button5Click() {
     ChartData chart;
     for (int x = 1; x <= 42; ++x) chart.points.push_back({double(x), double(since[x]), primeColour(x)});
     setAxisToPoints(chart, true);
-    chart.bottomTitle = messages.text(28);
-    publish(Chart1, std::move(chart));
-    statisticPage = kChartPage;
+    chart.bottomTitle = in.messages.text(28);
+    return chart;
 }
 
-void MainState::SpeedButton3Click() {
-    auto snapshot = history().snapshot();
+ChartData luckyFrequency(const StatisticInput& in) {
     // Lucky numbers were drawn on Saturdays and on Wednesdays from different dates on; Sunday drawings never
     // count.
-    double saturdayStart = std::max(luckySaturdayStart(), DateTimePicker2);
-    double wednesdayStart = std::max(luckyWednesdayStart(), DateTimePicker2);
-    double end = DateTimePicker1;
+    double saturdayStart = std::max(luckySaturdayStart(), in.start);
+    double wednesdayStart = std::max(luckyWednesdayStart(), in.start);
     std::array<int, 43> counts{};
-    for (const TZiehung& z : snapshot->records) {
-        if (z.Datum > end) continue;
+    for (const TZiehung& z : in.history.records) {
+        if (z.Datum > in.end) continue;
         int weekday = weekdayOf(z.Datum);
-        bool saturday = z.Datum >= saturdayStart && weekday == Qt::Saturday && params.CheckBox[16];
-        bool wednesday = z.Datum >= wednesdayStart && weekday == Qt::Wednesday && params.CheckBox[17];
+        bool saturday = z.Datum >= saturdayStart && weekday == Qt::Saturday && in.days.saturdays;
+        bool wednesday = z.Datum >= wednesdayStart && weekday == Qt::Wednesday && in.days.wednesdays;
         if ((saturday || wednesday) && hasCounter(counts, z.Glueckszahl)) ++counts[z.Glueckszahl];
     }
-    publish(Chart1, luckyChart(counts, messages.text(3)));
-    statisticPage.clear();
+    return luckyChart(counts, in.messages.text(3));
 }
 
-void MainState::SuperseltenClick() {
-    SpeedButton3Click();
-    statisticPage = kChartPage;
-}
+double luckyOverdueFrom(double start) { return std::max(luckyOverdueStart(), start); }
 
-void MainState::Button8Click() {
-    auto snapshot = history().snapshot();
-    aktDatum = std::max(luckyOverdueStart(), DateTimePicker2);
-    double end = DateTimePicker1;
+ChartData luckyOverdue(const StatisticInput& in) {
+    const double start = luckyOverdueFrom(in.start);
     // Unlike the overdue numbers these start at 0: a lucky number not drawn in the range holds n, not n + 1.
     std::array<int, 43> since{};
-    for (const TZiehung& z : snapshot->records) {
-        if (!inRange(z.Datum, aktDatum, StartDate::NotCounted, end) || !passesDayFilter(z.Datum)) continue;
+    for (const TZiehung& z : in.history.records) {
+        if (!inRange(z.Datum, start, StartDate::NotCounted, in.end) || !in.days.passes(z.Datum)) continue;
         for (int x = 1; x <= 6; ++x) ++since[x];
         if (hasCounter(since, z.Glueckszahl)) since[z.Glueckszahl] = 1;
     }
-    publish(Chart1, luckyChart(since, messages.text(38)));
-    statisticPage.clear();
+    return luckyChart(since, in.messages.text(38));
 }
 
-void MainState::SpeedButton34Click() {
-    Button8Click();
-    statisticPage = kChartPage;
-}
-
-}  // namespace ko
+}  // namespace ko::statistics

@@ -1,12 +1,10 @@
-// Button9Click, Button10Click and Button11Click: how many drawings had 0 to 6 primes, odd or even numbers.
+// How many drawings had 0 to 6 primes, odd or even numbers.
 #include <algorithm>
 
-#include "app/MainState.h"
+#include "statistics/Statistics.h"
 #include "statistics/StatisticsSupport.h"
 
-namespace ko {
-
-using namespace statistics;
+namespace ko::statistics {
 
 namespace {
 
@@ -42,21 +40,18 @@ TitleParts titleOf(Characteristic characteristic) {
     }
 }
 
-// One procedure for the three characteristics; it leaves the last drawing of the range in the check drawing.
-void perDrawingStatistic(MainState& s, Characteristic characteristic) {
-    auto snapshot = s.history().snapshot();
-    s.aktDatum = s.DateTimePicker2;
-    double end = s.DateTimePicker1;
+// One procedure for the three characteristics; it leaves the last drawing of the range.
+VisitingResult perDrawingStatistic(const StatisticInput& in, Characteristic characteristic) {
     std::array<int, 7> counts{};
     int n = 0;
-    for (const TZiehung& z : snapshot->records) {
-        if (!inRange(z.Datum, s.aktDatum, StartDate::NotCounted, end) || !s.passesDayFilter(z.Datum))
-            continue;
+    VisitingResult result;
+    for (const TZiehung& z : in.history.records) {
+        if (!inRange(z.Datum, in.start, StartDate::NotCounted, in.end) || !in.days.passes(z.Datum)) continue;
         ++n;
-        for (int i = 1; i <= 8; ++i) s.Zahl[i] = z.numberByte(i);
+        result.lastDrawing = checkDrawingOf(z);
         ++counts[characteristicOf(z, characteristic)];
     }
-    ChartData chart;
+    ChartData& chart = result.chart;
     double total = 0;  // primes, odd or even numbers drawn in all
     for (int c = 0; c <= 6; ++c) {
         chart.points.push_back({double(c), double(counts[c])});
@@ -64,18 +59,23 @@ void perDrawingStatistic(MainState& s, Characteristic characteristic) {
     }
     setAxisToPoints(chart, true);
     const TitleParts title = titleOf(characteristic);
-    const MessageList& m = s.messages;
+    const MessageList& m = in.messages;
     chart.bottomTitle = m.text(title.before) + u' ' + QString::number(n) + u' ' + m.text(1) +
                         QString::fromLatin1(title.separator) + roundedRatio(total * 100, 6 * n) +
                         QStringLiteral("% ") + m.text(title.after) + u'.';
-    publish(s.Chart1, std::move(chart));
-    s.statisticPage = kChartPage;
+    return result;
 }
 
 }  // namespace
 
-void MainState::Button9Click() { perDrawingStatistic(*this, Characteristic::Primes); }
-void MainState::Button10Click() { perDrawingStatistic(*this, Characteristic::Odd); }
-void MainState::Button11Click() { perDrawingStatistic(*this, Characteristic::Even); }
+VisitingResult primesPerDrawing(const StatisticInput& in) {
+    return perDrawingStatistic(in, Characteristic::Primes);
+}
+VisitingResult oddPerDrawing(const StatisticInput& in) {
+    return perDrawingStatistic(in, Characteristic::Odd);
+}
+VisitingResult evenPerDrawing(const StatisticInput& in) {
+    return perDrawingStatistic(in, Characteristic::Even);
+}
 
-}  // namespace ko
+}  // namespace ko::statistics

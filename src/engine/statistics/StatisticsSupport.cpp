@@ -5,12 +5,18 @@
 #include <algorithm>
 
 #include "core/Dates.h"
+#include "statistics/Statistics.h"
 
 namespace ko::statistics {
 
 bool inRange(double date, double start, StartDate startDate, double end) {
     bool afterStart = startDate == StartDate::Counted ? date >= start : date > start;
     return afterStart && date <= end;
+}
+
+bool DayFilter::passes(double date) const {
+    if (saturdays && wednesdays) return true;
+    return (saturdays && isSaturdayOrSunday(date)) || (wednesdays && isWednesday(date));
 }
 
 double luckySaturdayStart() { return dayCount(QDate(1991, 12, 7)); }
@@ -38,11 +44,6 @@ void setAxisToPoints(ChartData& chart, bool fixed) {
 QString roundedRatio(double total, int n) {
     if (n == 0) return QStringLiteral("-");
     return QString::number(static_cast<qint64>(roundHalfEven(total / n)));
-}
-
-void publish(ChartData& chart, ChartData content) {
-    content.marksVisible = chart.marksVisible;
-    chart = std::move(content);
 }
 
 }  // namespace ko::statistics

@@ -9,9 +9,6 @@
 
 namespace ko::statistics {
 
-// The page of Chart1, which most statistics bring to the front when they are done.
-inline const QString kChartPage = QStringLiteral("TabSheet5");
-
 // Whether a drawing on the start date itself belongs to the range; the end date always does.
 enum class StartDate { Counted, NotCounted };
 bool inRange(double date, double start, StartDate startDate, double end);
@@ -36,8 +33,5 @@ void setAxisToPoints(ChartData& chart, bool fixed);
 
 // total / n rounded (halves to the even neighbour); "-" for an empty range, where it would divide by zero.
 QString roundedRatio(double total, int n);
-
-// Replaces points, axis and title; the value-mark switch belongs to the chart, not to the statistic.
-void publish(ChartData& chart, ChartData content);
 
 }  // namespace ko::statistics

@@ -1,4 +1,4 @@
-// BitBtn7Click: the print-out of the tip rows, built whole before the old file is replaced.
+// The print-out of the tip rows, built whole before the old file is replaced.
 #include "tipfiles/Printout.h"
 
 #include <QDir>
@@ -7,7 +7,6 @@
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "app/MainState.h"
 #include "core/TextCodec.h"
 
 namespace ko {
@@ -51,10 +50,10 @@ QByteArray printoutBytes(const QStringList& lines) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QString MainState::BitBtn7Click() {
-    double next = nextDrawingDate(Datum1, params.CheckBox[16], params.CheckBox[17]);
-    QByteArray bytes = printoutBytes(printoutLines(rows, messages.text(24), next));
-    QString path = QDir(Home).absoluteFilePath(QString::fromLatin1(kPrintoutFileName));
+QString writePrintout(const QString& folder, const std::array<TipRow, 14>& rows, const QString& rowWord,
+                      double nextDrawing) {
+    QByteArray bytes = printoutBytes(printoutLines(rows, rowWord, nextDrawing));
+    QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(kPrintoutFileName));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
         throw FileError(QStringLiteral("Der Ausdruck \"%1\" kann nicht geschrieben werden: %2")

@@ -24,4 +24,9 @@ QStringList printoutLines(const std::array<TipRow, 14>& rows, const QString& row
 // (the row word of the language, a typed lucky number) has no Windows-1252 byte.
 QByteArray printoutBytes(const QStringList& lines);
 
+// Writes the print-out into `folder` and returns its absolute path; the old file stays as it was when that
+// fails (FileError). Throws Error, writing nothing, when a printed row does not convert.
+QString writePrintout(const QString& folder, const std::array<TipRow, 14>& rows, const QString& rowWord,
+                      double nextDrawing);
+
 }  // namespace ko

@@ -1,11 +1,10 @@
-// Tip files: writing the rows, reading them back through the change check, the proposed file name.
+// Tip files: writing the rows, reading them back, the proposed file name.
 #include "tipfiles/TipFile.h"
 
 #include <QSaveFile>
 
 #include "core/Dates.h"
 #include "core/Errors.h"
-#include "app/MainState.h"
 #include "core/TextCodec.h"
 
 namespace ko {
@@ -74,19 +73,11 @@ void saveTipFile(const std::array<TipRow, 14>& rows, const QString& path) {
                             .arg(path, file.errorString()));
 }
 
-void MainState::Textladen(const QString& path) {
-    SpeedButton11Click();
+std::array<TipLine, 14> readTipFile(const QString& path) {
     QStringList lines = readTextLines(path);
-    for (int r = 0; r < 14; ++r) {
-        TipLine line = splitTipLine(lines.value(r));
-        for (int b = 0; b < 6; ++b) setBoxText(r, b, line.boxes[b]);
-        setLuckyText(r, line.lucky);
-    }
-}
-
-void MainState::SpeedButton16Click(const std::optional<QString>& path) {
-    if (path) Textladen(*path);
-    SpeedButton5Click();
+    std::array<TipLine, 14> rows;
+    for (int r = 0; r < 14; ++r) rows[r] = splitTipLine(lines.value(r));
+    return rows;
 }
 
 }  // namespace ko

@@ -28,4 +28,8 @@ QString defaultTipFileName(double endDate, double today);
 // Throws FileError when the file cannot be written; an old file of that name then stays as it was.
 void saveTipFile(const std::array<TipRow, 14>& rows, const QString& path);
 
+// The first fourteen lines of the tip file at `path` taken apart; missing lines give empty rows. Throws
+// FileError when the file cannot be read.
+std::array<TipLine, 14> readTipFile(const QString& path);
+
 }  // namespace ko

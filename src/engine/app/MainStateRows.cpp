@@ -1,4 +1,4 @@
-// Typing into the rows, locking them and clearing them.
+// Typing into the tip rows, locking them and clearing them.
 #include "app/MainState.h"
 
 namespace ko {
@@ -14,13 +14,7 @@ void MainState::Edit1Exit() {
 void MainState::Label30Click(int row) { rows[row].locked = !rows[row].locked; }
 
 void MainState::SpeedButton11Click() {
-    for (TipRow& row : rows) {
-        if (row.locked) continue;
-        for (QString& box : row.boxes) box.clear();
-        row.lucky = QStringLiteral("-");
-        row.hitsLabel.clear();
-        row.sumLabel.clear();
-    }
+    clearUnlockedRows(rows);
     bool before = sortieren;
     sortieren = true;
     Komplettcheck();
