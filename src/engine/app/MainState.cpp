@@ -16,6 +16,8 @@ const double kPickerMax = 2958465;  // 31 December 9999
 MainState::MainState(Host& h, QString home) : host(h), Home(std::move(home)) {
     if (!Home.endsWith(u'/')) Home += u'/';
     DateTimePicker2 = designedStartDate();
+    for (size_t n = 0; n < spinners.size(); ++n)
+        spinners[n] = {Parameters::UpDownMin[n], Parameters::UpDownMax[n]};
 }
 
 double MainState::designedStartDate() { return dayCount(QDate(2013, 1, 7)); }

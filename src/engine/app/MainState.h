@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +15,9 @@
 #include "core/Random.h"
 #include "evaluation/CompleteCheck.h"
 #include "evaluation/RowCheck.h"
+#include "generation/Calculation.h"
+#include "generation/NumberChoice.h"
+#include "generation/NumberPool.h"
 #include "generation/Parameters.h"
 #include "generation/TipRows.h"
 #include "history/HistoryFile.h"
@@ -20,6 +25,33 @@
 #include "statistics/ChartData.h"
 
 namespace ko {
+
+// What a window hands the tip calculation.
+struct CalculationHooks {
+    // Once per attempt, before it draws. The window lets pending events run here, and at most every 15 ms or
+    // so calls showProgress and repaints; a click on the button or the menu item arriving then calls
+    // Label28Click again, which asks the run to stop.
+    std::function<void(const CalculationProgress&)> attempt;
+    // The state changed visibly between attempts (statusPanel1, the rows, Chart1, the parameters, the page in
+    // calculationPage): repaint now.
+    std::function<void()> changed;
+    // The number-choice dialog in list mode, when CheckBox20 is on: shows the choice (the normal cursor while
+    // it is open) and says how it was left. Unset: answered with OK.
+    std::function<NumberChoiceResult(NumberChoice&)> chooseNumbers;
+};
+
+// The input box of "Glückszahl setzen": title, prompt and proposed text; the text entered, or nullopt when
+// cancelled.
+using InputBox =
+    std::function<std::optional<QString>(const QString& title, const QString& prompt, const QString& text)>;
+// The number-choice dialog shown modally in tip mode; true when it was closed with OK.
+using RowEditorDialog = std::function<bool(NumberChoice&)>;
+
+// A spinner's current limits, which the coupling handlers move.
+struct SpinnerRange {
+    int Min = 0;
+    int Max = 0;
+};
 
 class MainState {
 public:
@@ -164,6 +196,59 @@ public:
     // Joker digits at position 1 to 6, or 7 for all six, counted as RadioGroup3 says.
     void Verteilung(int position);
 
+    // --- the tip calculation ---
+    // The limits of UpDown1 .. UpDown21 as the spinners have them now (index 0 unused).
+    std::array<SpinnerRange, 22> spinners;
+    // The number-choice dialog TForm6 of the row editor; it keeps its weights between uses.
+    NumberChoice Form6;
+    // The page the calculation asks the window to bring to the front ("TabSheet5", "TabSheet1"); the window
+    // shows it when `changed` is called and clears it.
+    QString calculationPage;
+    // What the last calculation ended with: its final pool (after the dialog) and its attempt counter.
+    NumberPool calculationPool;
+    int calculationAttempts = 0;
+    bool calculationComplete = false;  // every row asked for was computed
+    // The pool the last "&Rechnen" of the list-mode dialog made; "Mögliche Reihen" counts on it while
+    // CheckBox20 is on.
+    std::optional<NumberPool> rechnenPool;
+
+    // BitBtn4 "Tipps &berechnen" and Berechnen1 "&Berechnen" (Ctrl+R): start a calculation, or, while one
+    // runs, ask it to stop. Throws Error before anything changes when a locked row does not hold six whole
+    // numbers (the message names the row), and after restoring everything when the run fails (the history
+    // cannot be read, a weight is not a whole number when "&Rechnen" rebuilds the pool).
+    void Label28Click(const CalculationHooks& hooks = {});
+    void Berechnen1Click(const CalculationHooks& hooks = {}) { Label28Click(hooks); }
+    // While it runs, the window shows message 16 on BitBtn4, keeps only the stop live and the hourglass on.
+    bool calculationRunning() const { return calculation_ != nullptr; }
+    // Asks a running calculation to stop (closing the window does this, then waits for Label28Click to end).
+    void stopCalculation();
+    // Status panel 1 as the attempt shows it.
+    void showProgress(const CalculationProgress& progress);
+
+    // "Glückszahl setzen": proposes a number of the generator, asks, seeds the generator with the answer.
+    void SpeedButton13Click(const InputBox& inputBox);
+    // "Tippverteilung": how often each number stands in the rows, on Chart1.
+    void Button6Click();
+    // "Mögliche Reihen": counts the lines the settings leave (no side effect but status panel 1) and returns
+    // the count. A missing history counts as an empty one.
+    int64_t MoeglicheReihenClick();
+
+    // The coupling handlers of the spinners.
+    void UpDown7Changing();  // LaufMax from UpDown7 as it stands
+    void UpDown3MouseDown();
+    void UpDown9MouseUp();
+    void UpDown15MouseDown();
+    void UpDown15MouseUp();
+    void UpDown16MouseDown();
+    void UpDown16MouseUp();
+    // Sets a spinner's limits as the spinner does: its position is kept within them.
+    void setSpinnerRange(int upDown, int min, int max);
+
+    // The row editor of row `row` (0 to 13): Tipp1EditClick .. Tipp12EditClick, SpeedButton19Click,
+    // SpeedButton20Click. The dialog is shown in tip mode; OK writes the checked numbers into the row; the
+    // complete check runs whatever the result.
+    void TippEditClick(int row, const RowEditorDialog& dialog);
+
 private:
     void showDrawing(const TZiehung& z);                        // navigation's header texts
     void showEvaluated(const TZiehung& z, const char* blanks);  // the evaluation's header texts
@@ -171,6 +256,7 @@ private:
 
     std::optional<QDate> todayOverride_;
     std::unique_ptr<HistoryFile> history_;
+    Calculation* calculation_ = nullptr;  // the run under way
 };
 
 }  // namespace ko

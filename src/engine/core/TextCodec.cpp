@@ -2,6 +2,7 @@
 #include "core/TextCodec.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "core/Errors.h"
@@ -78,6 +79,15 @@ QStringList readTextLines(const QString& path) {
         throw FileError(
             QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
     return splitLines(decodeText(bytes));
+}
+
+void writeTextLines(const QString& path, const QStringList& lines, const QString& fileKind) {
+    QByteArray bytes;
+    for (QChar ch : joinCrLf(lines)) bytes += encodeWindows1252(QString(ch)).value_or(QByteArrayLiteral("?"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        throw FileError(QStringLiteral("%1 \"%2\" kann nicht geschrieben werden: %3")
+                            .arg(fileKind, path, file.errorString()));
 }
 
 }  // namespace ko

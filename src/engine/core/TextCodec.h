@@ -20,5 +20,9 @@ QString joinCrLf(const QStringList& lines);
 
 // Reads a whole file; throws FileError when it cannot be read.
 QStringList readTextLines(const QString& path);
+// Writes the lines with CR LF in Windows-1252 (a character the code page lacks becomes "?", as the system's
+// conversion does), replacing any file of that name only once all is written. Throws FileError naming
+// `fileKind` ("Die Tippdatei") when it cannot; an old file then stays as it was.
+void writeTextLines(const QString& path, const QStringList& lines, const QString& fileKind);
 
 }  // namespace ko

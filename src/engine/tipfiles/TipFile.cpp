@@ -1,8 +1,6 @@
 // Tip files: writing the rows, reading them back, the proposed file name.
 #include "tipfiles/TipFile.h"
 
-#include <QSaveFile>
-
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/TextCodec.h"
@@ -10,14 +8,6 @@
 namespace ko {
 
 namespace {
-
-// The text in Windows-1252; a typed character the code page lacks becomes "?", as the system's conversion
-// does.
-QByteArray windows1252Lossy(const QString& text) {
-    QByteArray out;
-    for (QChar ch : text) out += encodeWindows1252(QString(ch)).value_or(QByteArrayLiteral("?"));
-    return out;
-}
 
 // The text of `line` up to its first comma, which is taken away with it; nullopt when there is no comma.
 std::optional<QString> takeField(QString& line) {
@@ -66,11 +56,7 @@ QString defaultTipFileName(double endDate, double today) {
 void saveTipFile(const std::array<TipRow, 14>& rows, const QString& path) {
     QStringList lines;
     for (const TipRow& row : rows) lines << tipFileLine(row);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(windows1252Lossy(joinCrLf(lines))) < 0 ||
-        !file.commit())
-        throw FileError(QStringLiteral("Die Tippdatei \"%1\" kann nicht geschrieben werden: %2")
-                            .arg(path, file.errorString()));
+    writeTextLines(path, lines, QStringLiteral("Die Tippdatei"));
 }
 
 std::array<TipLine, 14> readTipFile(const QString& path) {

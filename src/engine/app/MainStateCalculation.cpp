@@ -1,0 +1,181 @@
+// The tip calculation's handlers: the run and its stop, the seed, the tip distribution, "Mögliche Reihen",
+// the coupling of the spinners and the row editor.
+#include <QLocale>
+
+#include "app/MainState.h"
+#include "core/Errors.h"
+#include "core/IntConv.h"
+#include "generation/LineCount.h"
+#include "generation/TipDistribution.h"
+
+namespace ko {
+
+namespace {
+
+const QString kChartPage = QStringLiteral("TabSheet5");
+
+// A chart into Chart1; the value-mark switch belongs to the chart.
+void showChart(ChartData& target, ChartData content) {
+    content.marksVisible = target.marksVisible;
+    target = std::move(content);
+}
+
+// The controls the calculation changes for the rest of its budget, as they were before it.
+struct TemporaryControls {
+    bool CheckBox8;
+    int UpDown4, UpDown5, UpDown6;
+
+    explicit TemporaryControls(const Parameters& p)
+        : CheckBox8(p.CheckBox[8]), UpDown4(p.UpDown[4]), UpDown5(p.UpDown[5]), UpDown6(p.UpDown[6]) {}
+    void applyTo(Parameters& p) const {
+        p.CheckBox[8] = CheckBox8;
+        p.UpDown[4] = UpDown4;
+        p.UpDown[5] = UpDown5;
+        p.UpDown[6] = UpDown6;
+    }
+};
+
+// Whatever way a run ends, the main state is idle again: no run, the complete check enabled, the temporary
+// controls back.
+class RunScope {
+public:
+    RunScope(MainState& s, Calculation*& slot, const CalculationHooks& hooks)
+        : s_(s), slot_(slot), hooks_(hooks), saved_(s.params) {
+        s_.sortieren = false;
+        s_.LaufMax = s_.params.UpDown[7] * 1000;
+    }
+    ~RunScope() {
+        slot_ = nullptr;
+        s_.sortieren = true;
+        saved_.applyTo(s_.params);
+        if (hooks_.changed) hooks_.changed();
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    MainState& s_;
+    Calculation*& slot_;
+    const CalculationHooks& hooks_;
+    TemporaryControls saved_;
+};
+
+}  // namespace
+
+void MainState::Label28Click(const CalculationHooks& hooks) {
+    if (calculation_) {
+        calculation_->requestStop();
+        return;
+    }
+    if (QString error = lockedRowError(rows); !error.isEmpty()) throw Error(error);
+    RunScope scope(*this, calculation_, hooks);
+    SpeedButton5Click();  // the end date moves to its drawing; a missing history is created empty
+    const auto changed = [&] {
+        if (hooks.changed) hooks.changed();
+    };
+    CalculationEvents events;
+    events.attempt = hooks.attempt;
+    events.chooseNumbers = hooks.chooseNumbers;
+    events.status = [&](const QString& text) {
+        statusPanel1 = text;
+        changed();
+    };
+    events.chart = [&](const ChartData& chart) {
+        showChart(Chart1, chart);
+        changed();
+    };
+    events.page = [&](const QString& page) {
+        calculationPage = page;
+        changed();
+    };
+    events.parametersChanged = [&](const Parameters& p) {
+        TemporaryControls(p).applyTo(params);
+        changed();
+    };
+    events.rowsChanged = [&] {
+        rows = calculation_->rows();
+        changed();
+    };
+    Calculation run({params, rows, DateTimePicker1, DateTimePicker2, history().snapshot(), messages}, random,
+                    std::move(events));
+    calculation_ = &run;
+    CalculationOutcome outcome = run.run();
+    rows = outcome.rows;
+    if (outcome.rechnenPool) rechnenPool = outcome.rechnenPool;
+    if (!outcome.cancelled) {
+        calculationPool = outcome.pool;
+        calculationAttempts = outcome.attempts;
+        calculationComplete = outcome.allComputed;
+    }
+    sortieren = true;
+    setDateTimePicker1(outcome.endDate);
+    SpeedButton5Click();
+    if (!outcome.cancelled) Komplettcheck();
+}
+
+void MainState::stopCalculation() {
+    if (calculation_) calculation_->requestStop();
+}
+
+void MainState::showProgress(const CalculationProgress& progress) { statusPanel1 = progress.statusText(); }
+
+void MainState::SpeedButton13Click(const InputBox& inputBox) {
+    const QString suggestion = QString::number(random.next(99999));
+    auto answer = inputBox ? inputBox(messages.text(30) + QStringLiteral(" (1-99999999)?"), messages.text(31),
+                                      suggestion)
+                           : std::nullopt;
+    if (auto seed = toInt(answer.value_or(suggestion))) {
+        random.seed(static_cast<uint32_t>(*seed));
+        statusPanel1 = messages.text(32) + u' ' + QString::number(*seed);
+    } else {
+        seedRandomFromClock();
+    }
+}
+
+void MainState::Button6Click() {
+    showChart(Chart1, tipDistribution(rows, messages));
+    statisticPage = kChartPage;
+}
+
+int64_t MainState::MoeglicheReihenClick() {
+    auto snapshot = history().exists() ? history().snapshot() : HistorySnapshot::fromRecords({}, {});
+    std::optional<NumberPool> pool;
+    if (params.CheckBox[20]) pool = rechnenPool;
+    int64_t count = possibleLines(params, snapshot, DateTimePicker2, DateTimePicker1, messages, pool);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    statusPanel1 =
+        QStringLiteral("Mögliche Reihen: %1 von %2").arg(german.toString(count), german.toString(kAllLines));
+    return count;
+}
+
+void MainState::UpDown7Changing() { LaufMax = params.UpDown[7] * 1000; }
+
+void MainState::setSpinnerRange(int upDown, int min, int max) {
+    spinners[upDown] = {min, max};
+    params.UpDown[upDown] = std::clamp(params.UpDown[upDown], min, std::max(min, max));
+}
+
+void MainState::UpDown3MouseDown() {
+    setSpinnerRange(9, spinners[9].Min, params.UpDown[3]);
+    UpDown9MouseUp();
+}
+
+void MainState::UpDown9MouseUp() { setSpinnerRange(3, params.UpDown[9], spinners[3].Max); }
+
+void MainState::UpDown15MouseDown() { setSpinnerRange(15, spinners[15].Min, 6 - params.UpDown[16]); }
+void MainState::UpDown15MouseUp() { UpDown15MouseDown(); }
+void MainState::UpDown16MouseDown() { setSpinnerRange(16, spinners[16].Min, 6 - params.UpDown[15]); }
+void MainState::UpDown16MouseUp() { UpDown16MouseDown(); }
+
+void MainState::TippEditClick(int row, const RowEditorDialog& dialog) {
+    beginRowEditor(Form6, rows[row], row + 1, messages);
+    if (dialog && dialog(Form6)) {
+        std::array<QString, 6> boxes = rowEditorResult(Form6, rows[row]);
+        for (int b = 0; b < 6; ++b) setBoxText(row, b, boxes[b]);
+    }
+    Form6.FormClose();
+    endRowEditor(Form6, messages);
+    Komplettcheck();
+}
+
+}  // namespace ko
