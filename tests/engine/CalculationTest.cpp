@@ -7,6 +7,7 @@
 #include "TestHistory.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
+#include "generation/LineCount.h"
 
 using namespace ko;
 using kotest::drawing;
@@ -82,4 +83,384 @@ TEST(Calculation, TheSameSeedGivesTheSameRows) {
     other.state.random.seed(124);
     other.state.Label28Click();
     EXPECT_NE(a.numbers(), other.numbers());
+}
+
+namespace {
+
+// The parameter changes the run shows, with the attempt at which it showed them.
+struct ChangeLog {
+    struct Entry {
+        int attempt;
+        bool CheckBox8;
+        int UpDown4, UpDown5, UpDown6;
+        bool operator==(const Entry&) const = default;
+        bool sameControls(const Entry& o) const {
+            return CheckBox8 == o.CheckBox8 && UpDown4 == o.UpDown4 && UpDown5 == o.UpDown5 &&
+                   UpDown6 == o.UpDown6;
+        }
+    };
+    std::vector<Entry> entries;
+    int attempt = 0;  // the counter before the attempt under way: a change at counter n shows as n - 1
+    CalculationHooks hooks(MainState& s) {
+        CalculationHooks h;
+        h.attempt = [this](const CalculationProgress& p) { attempt = p.attempts; };
+        h.changed = [this, &s] {
+            Entry e{attempt, s.params.CheckBox[8], s.params.UpDown[4], s.params.UpDown[5],
+                    s.params.UpDown[6]};
+            if (entries.empty() || !entries.back().sameControls(e)) entries.push_back(e);
+        };
+        return h;
+    }
+};
+
+// Locks rows 1 to `count` with rows that pass nothing else, so the next row starts the budget.
+void lockFirstRows(Calc& c, int count) {
+    for (int r = 0; r < count; ++r) {
+        c.setRow(r, {"1", "2", "3", "4", "5", "6"});
+        c.state.rows[r].locked = true;
+    }
+}
+
+}  // namespace
+
+TEST(Calculation, LockedRowsKeepTheirNumbersAndLaterRowsAreTestedAgainstThem) {
+    Calc c;
+    c.setRow(2, {"4", "9", "17", "25", "33", "40"}, "5");
+    c.state.rows[2].locked = true;
+    c.setRow(6, {"1", "10", "20", "30", "35", "41"}, "4");
+    c.state.rows[6].locked = true;
+    c.state.params.UpDown[8] = 5;
+    c.state.params.CheckBox[27] = true;  // every earlier row within 0..0 common numbers
+    c.state.params.UpDown[3] = 0;
+    c.state.Label28Click();
+    auto rows = c.numbers();
+    EXPECT_EQ(rows[2], (std::array<int, 6>{4, 9, 17, 25, 33, 40}));
+    EXPECT_EQ(c.state.rows[2].lucky, "-");
+    EXPECT_EQ(c.state.rows[6].lucky, "4");
+    // Rows 4 and 5 come after the locked row 3 and share nothing with any earlier row.
+    for (int r = 3; r < 5; ++r)
+        for (int earlier = 0; earlier < r; ++earlier)
+            for (int n : rows[r])
+                EXPECT_EQ(std::count(rows[earlier].begin(), rows[earlier].end(), n), 0)
+                    << "row " << r + 1 << " shares " << n << " with row " << earlier + 1;
+    for (int r = 7; r < 14; ++r) EXPECT_TRUE(c.state.rows[r].isEmpty());
+    EXPECT_EQ(c.state.rows[13].lucky, "-");
+}
+
+TEST(Calculation, ALockedRowThatIsNotSixNumbersStopsBeforeAnythingChanges) {
+    Calc c;
+    c.setRow(0, {"1", "2", "3", "4", "5", "6"});
+    c.state.rows[4].locked = true;  // empty
+    c.state.statusPanel1 = "before";
+    const uint32_t seed = c.state.random.state();
+    try {
+        c.state.Label28Click();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Reihe 5"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(c.state.rows[0].boxes[5], "6");
+    EXPECT_EQ(c.state.statusPanel1, "before");
+    EXPECT_EQ(c.state.random.state(), seed);
+    EXPECT_FALSE(c.state.calculationRunning());
+}
+
+TEST(Calculation, BudgetDrivenChangesFromRowThreeAndTheirRestoring) {
+    for (int lockedRows : {2, 7}) {
+        Calc c;
+        lockFirstRows(c, lockedRows);
+        c.state.params.UpDown[7] = 21;  // 21000 attempts
+        c.state.params.CheckBox[8] = true;
+        c.state.params.UpDown[1] = 279;  // no sum is that high: every candidate fails
+        ChangeLog log;
+        c.state.Label28Click(log.hooks(c.state));
+        const bool row8 = lockedRows == 7;
+        std::vector<ChangeLog::Entry> expected{
+            {999, true, 0, 1, 6},
+            {10499, false, 0, 1, 6},
+            {10999, false, row8 ? 0 : 1, 2, 6},
+            {15999, false, 2, row8 ? 2 : 3, 6},
+        };
+        std::vector<ChangeLog::Entry> seen(log.entries.begin() + 1, log.entries.end() - 1);
+        EXPECT_EQ(seen.size(), expected.size());
+        for (size_t i = 0; i < std::min(seen.size(), expected.size()); ++i)
+            EXPECT_EQ(seen[i], expected[i]) << lockedRows << " entry " << i << " at " << seen[i].attempt;
+        EXPECT_EQ(log.entries.back(), (ChangeLog::Entry{20999, true, 0, 1, 5}));
+        EXPECT_TRUE(c.state.params.CheckBox[8]);
+        EXPECT_EQ(c.state.statusPanel1, "M25");
+        EXPECT_EQ(c.state.calculationAttempts, 21000);
+        EXPECT_FALSE(c.state.calculationComplete);
+        EXPECT_TRUE(c.state.rows[lockedRows].isEmpty());
+    }
+}
+
+TEST(Calculation, TheBudgetSharedByAllRowsRunsOutAtOneThousand) {
+    Calc c;
+    c.state.params.UpDown[7] = 1;
+    c.state.params.CheckBox[8] = false;
+    c.state.params.UpDown[17] = 2;  // almost nothing passes
+    c.state.params.UpDown[18] = 200;
+    c.state.Label28Click();
+    EXPECT_EQ(c.state.calculationAttempts, 1000);
+    EXPECT_EQ(c.state.statusPanel1, "M25");
+    EXPECT_TRUE(c.state.rows[13].isEmpty());
+    EXPECT_FALSE(c.state.params.CheckBox[8]);
+    EXPECT_TRUE(c.state.Chart1.points.empty());  // the history tests empty the chart
+}
+
+TEST(Calculation, AStopEndsTheRowsAndTheRunEndsNormally) {
+    Calc c;
+    CalculationHooks hooks;
+    int calls = 0;
+    hooks.attempt = [&](const CalculationProgress& p) {
+        EXPECT_TRUE(c.state.calculationRunning());
+        if (p.row == 3 && ++calls == 1) c.state.Label28Click();  // the click arrives while events run
+    };
+    c.state.Label28Click(hooks);
+    EXPECT_FALSE(c.state.calculationRunning());
+    EXPECT_FALSE(c.state.rows[1].isEmpty());
+    for (int r = 3; r < 14; ++r) EXPECT_TRUE(c.state.rows[r].isEmpty()) << r;
+    EXPECT_EQ(c.state.statusPanel1, "M26");
+    EXPECT_FALSE(c.state.calculationComplete);
+    EXPECT_TRUE(c.state.sortieren);
+}
+
+TEST(Calculation, APoolOfFewerThanSixNumbersMakesNoAttempt) {
+    Calc c;
+    c.state.params.CheckBox[15] = true;  // only preferred numbers: empty unless the statistics add some
+    for (int n : {2, 14, 10, 1, 6, 7, 11, 12, 13, 19}) c.state.params.CheckBox[n] = false;
+    c.setRow(4, {"4", "9", "17", "25", "33", "40"});
+    c.state.rows[4].locked = true;
+    RandomGenerator expected;
+    expected.seed(c.state.random.state());
+    for (int unlocked = 0; unlocked < 13; ++unlocked) expected.next(6);  // one lucky number per unlocked row
+    c.state.Label28Click();
+    EXPECT_TRUE(c.state.calculationPool.empty());
+    EXPECT_EQ(c.state.calculationAttempts, 0);
+    EXPECT_EQ(c.state.statusPanel1, "M25");
+    EXPECT_EQ(c.state.rows[4].boxes[0], "4");
+    EXPECT_TRUE(c.state.rows[0].isEmpty());
+    EXPECT_EQ(c.state.random.state(), expected.state());
+}
+
+namespace {
+
+// Lucky numbers drawn 10, 10, 12, 3, 9, 11 times, the 3s first, so 3 is the longest outstanding of 1 to 3.
+std::vector<TZiehung> luckyHistory() {
+    std::vector<int> lucky;
+    for (auto [number, count] : {std::pair{3, 12}, {1, 10}, {2, 10}, {4, 3}, {5, 9}, {6, 11}})
+        lucky.insert(lucky.end(), count, number);
+    std::vector<TZiehung> records = longHistory(int(lucky.size()));
+    for (size_t i = 0; i < lucky.size(); ++i) records[i].Glueckszahl = static_cast<uint8_t>(lucky[i]);
+    return records;
+}
+
+}  // namespace
+
+TEST(Calculation, LuckyNumberOptions) {
+    for (auto [on, option, expected] : {std::tuple{true, 1, "1"}, {true, 2, "3"}, {false, 0, "-"}}) {
+        Calc c(luckyHistory());
+        c.state.params.CheckBox[33] = on;
+        c.state.params.RadioGroup1 = option;
+        c.state.params.UpDown[8] = 3;
+        c.state.Label28Click();
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(c.state.rows[r].lucky, expected) << option << " row " << r;
+        if (option > 0) {
+            EXPECT_EQ(c.state.Chart1.points.size(), 6u);
+        }
+    }
+    Calc c;
+    c.state.Label28Click();
+    for (const TipRow& row : c.state.rows) {
+        auto lucky = toInt(row.lucky);
+        ASSERT_TRUE(lucky);
+        EXPECT_TRUE(*lucky >= 1 && *lucky <= 6);
+    }
+}
+
+TEST(Calculation, TheDialogInListMode) {
+    Calc c;
+    c.state.params.CheckBox[20] = true;
+    c.setRow(0, {"1", "2", "3", "4", "5", "6"});
+    CalculationHooks hooks;
+    hooks.chooseNumbers = [](NumberChoice&) { return NumberChoiceResult::Cancel; };
+    c.state.Label28Click(hooks);
+    EXPECT_TRUE(c.state.rows[0].isEmpty());
+    EXPECT_EQ(c.state.calculationAttempts, 0);
+    EXPECT_TRUE(c.state.sortieren);
+
+    hooks.chooseNumbers = [](NumberChoice& choice) {
+        EXPECT_EQ(choice.caption, "Welche Zahlen für die Berechnung");
+        for (int n = 1; n <= 42; ++n) {
+            choice.setChecked(n, n <= 24);
+            choice.weight[n] = QStringLiteral("2");
+        }
+        return NumberChoiceResult::Rechnen;
+    };
+    c.state.params.UpDown[4] = 2;  // the pool from the weights keeps the last drawing's numbers
+    c.state.Label28Click(hooks);
+    ASSERT_TRUE(c.state.rechnenPool);
+    EXPECT_EQ(c.state.rechnenPool->size(), 48u);
+    EXPECT_EQ(c.state.calculationPool, *c.state.rechnenPool);
+    for (const auto& row : c.numbers())
+        for (int n : row) EXPECT_LE(n, 24);
+
+    hooks.chooseNumbers = [](NumberChoice& choice) {
+        choice.setChecked(1, true);
+        choice.weight[1] = QStringLiteral("viel");
+        return NumberChoiceResult::Rechnen;
+    };
+    c.state.params.CheckBox[8] = true;
+    EXPECT_THROW(c.state.Label28Click(hooks), Error);
+    EXPECT_FALSE(c.state.calculationRunning());
+    EXPECT_TRUE(c.state.sortieren);
+    EXPECT_TRUE(c.state.params.CheckBox[8]);
+}
+
+TEST(Calculation, HistoryFailuresAndTheEmptyHistory) {
+    kotest::Fixture missing({}, false);
+    missing.state.messages.setLines(messageLines());
+    missing.state.Label28Click();
+    EXPECT_EQ(missing.host.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
+    EXPECT_TRUE(QFile::exists(missing.state.historyPath()));
+    EXPECT_FALSE(missing.state.rows[0].isEmpty());  // an empty history: zeros and statistics over nothing
+    EXPECT_EQ(missing.state.statusPanel1, "M26");
+
+    kotest::Fixture unreadable({}, false);
+    QDir().mkpath(unreadable.state.historyPath());  // a folder where the file should be
+    unreadable.state.params.CheckBox[8] = true;
+    EXPECT_THROW(unreadable.state.Label28Click(), FileError);
+    EXPECT_FALSE(unreadable.state.calculationRunning());
+    EXPECT_TRUE(unreadable.state.sortieren);
+}
+
+TEST(Calculation, TheEndDateMovesToItsDrawing) {
+    Calc c(kotest::juneHistory());
+    c.state.setDateTimePicker1(dayCount(QDate(2021, 6, 3)));
+    c.state.Label28Click();
+    EXPECT_EQ(c.state.DateTimePicker1, dayCount(QDate(2021, 6, 5)));
+    EXPECT_EQ(c.state.Datum1, dayCount(QDate(2021, 6, 5)));
+}
+
+TEST(CalculationHandlers, SeedFromTheInputBox) {
+    Calc c;
+    QString title, prompt, proposed;
+    auto answer = [&](std::optional<QString> reply) {
+        return [&, reply](const QString& t, const QString& p, const QString& text) {
+            title = t, prompt = p, proposed = text;
+            return reply;
+        };
+    };
+    c.state.SpeedButton13Click(answer(QStringLiteral("123")));
+    EXPECT_EQ(title, "M30 (1-99999999)?");
+    EXPECT_EQ(prompt, "M31");
+    EXPECT_EQ(c.state.random.state(), 123u);
+    EXPECT_EQ(c.state.statusPanel1, "M32 123");
+
+    c.state.SpeedButton13Click(answer(QStringLiteral("-5")));  // the range in the title is not enforced
+    EXPECT_EQ(c.state.random.state(), uint32_t(-5));
+
+    RandomGenerator next;
+    next.seed(c.state.random.state());
+    const QString suggestion = QString::number(next.next(99999));
+    c.state.SpeedButton13Click(answer(std::nullopt));  // cancelled: the suggestion
+    EXPECT_EQ(proposed, suggestion);
+    EXPECT_EQ(c.state.random.state(), suggestion.toUInt());
+
+    c.state.statusPanel1 = "kept";
+    c.state.SpeedButton13Click(answer(QStringLiteral("abc")));  // re-seeded from the clock
+    EXPECT_EQ(c.state.statusPanel1, "kept");
+}
+
+TEST(CalculationHandlers, SpinnerCoupling) {
+    Calc c;
+    Parameters& p = c.state.params;
+    p.UpDown[3] = 2;
+    p.UpDown[9] = 1;
+    c.state.UpDown3MouseDown();
+    EXPECT_EQ(c.state.spinners[9].Max, 2);
+    EXPECT_EQ(c.state.spinners[3].Min, 1);
+    p.UpDown[9] = 2;
+    c.state.UpDown9MouseUp();
+    EXPECT_EQ(c.state.spinners[3].Min, 2);
+
+    p.UpDown[16] = 4;
+    p.UpDown[15] = 3;
+    c.state.UpDown15MouseUp();
+    EXPECT_EQ(c.state.spinners[15].Max, 2);
+    EXPECT_EQ(p.UpDown[15], 2);  // held within the new limits, as the spinner holds it
+    c.state.UpDown16MouseDown();
+    EXPECT_EQ(c.state.spinners[16].Max, 4);
+
+    p.UpDown[7] = 1;
+    c.state.UpDown7Changing();
+    EXPECT_EQ(c.state.LaufMax, 1000);
+    p.UpDown[7] = 30000;
+    c.state.UpDown7Changing();
+    EXPECT_EQ(c.state.LaufMax, 30000000);
+}
+
+TEST(CalculationHandlers, TipDistributionCountsUpToTheFirstEmptyBox) {
+    Calc c;
+    for (int r = 0; r < 14; ++r) c.setRow(r, {"1", "2", "3", "4", "5", "6"});
+    c.state.Button6Click();
+    auto total = [&] {
+        double sum = 0;
+        for (const ChartPoint& point : c.state.Chart1.points) sum += point.y;
+        return sum;
+    };
+    EXPECT_EQ(total(), 84);
+    EXPECT_EQ(c.state.Chart1.points[1].colour, PointColour::Red);
+    EXPECT_EQ(c.state.Chart1.bottomTitle, "M29");
+    EXPECT_EQ(c.state.statisticPage, "TabSheet5");
+    c.setRow(13, {"", "", "", "", "", ""});
+    c.state.Button6Click();
+    EXPECT_EQ(total(), 73);  // Edit96 counted, the counting ends at Edit97
+    c.setRow(2, {"", "", "", "", "", ""});
+    c.state.Button6Click();
+    EXPECT_EQ(total(), 12);
+    EXPECT_EQ(c.state.Chart1.axisMin, 0);
+    EXPECT_EQ(c.state.Chart1.axisMax, 2);
+}
+
+TEST(CalculationHandlers, PossibleLinesUseTheLastRechnenPoolWhileTheListIsShown) {
+    Calc c;
+    const int64_t count = c.state.MoeglicheReihenClick();
+    EXPECT_GT(count, 0);
+    EXPECT_LT(count, kAllLines);
+    EXPECT_TRUE(c.state.statusPanel1.startsWith("Mögliche Reihen: ")) << c.state.statusPanel1.toStdString();
+    EXPECT_TRUE(c.state.statusPanel1.endsWith(" von 5.245.786"));
+    c.state.rechnenPool = NumberPool{1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(c.state.MoeglicheReihenClick(), count);  // the list is not shown: the pool as built
+    c.state.params.CheckBox[20] = true;
+    c.state.params.CheckBox[28] = false;
+    c.state.params.UpDown[1] = 21;
+    c.state.params.CheckBox[18] = c.state.params.CheckBox[5] = c.state.params.CheckBox[23] = false;
+    EXPECT_EQ(c.state.MoeglicheReihenClick(), 7);  // the seven lines of seven numbers
+}
+
+TEST(CalculationHandlers, StatusTextsOfThePoolAndTheAttempts) {
+    Calc c;
+    QStringList statuses;
+    CalculationHooks hooks;
+    hooks.changed = [&] {
+        if (statuses.isEmpty() || statuses.back() != c.state.statusPanel1) statuses << c.state.statusPanel1;
+    };
+    QString attemptText;
+    hooks.attempt = [&](const CalculationProgress& p) {
+        if (p.row == 3 && p.attempts > 0 && attemptText.isEmpty()) {
+            c.state.showProgress(p);
+            attemptText = c.state.statusPanel1;
+        }
+    };
+    c.state.Label28Click(hooks);
+    const qsizetype distribution = statuses.indexOf("M17 M0");  // CheckBox14: the distribution
+    ASSERT_GE(distribution, 0);
+    ASSERT_LT(distribution + 1, statuses.size());
+    EXPECT_TRUE(statuses[distribution + 1].startsWith("Min: "));
+    EXPECT_TRUE(statuses.contains("M17 M21"));  // CheckBox10: the outstanding numbers
+    EXPECT_TRUE(statuses.contains("M23"));
+    EXPECT_EQ(statuses.back(), "M26");
+    EXPECT_TRUE(attemptText.startsWith("3.M24:  ")) << attemptText.toStdString();
+    EXPECT_TRUE(attemptText.contains("    QS: "));
 }
