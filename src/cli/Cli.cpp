@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
+#include "app/Settings.h"
 #include "core/Dates.h"
 #include "core/ProgramFolders.h"
-#include "app/Settings.h"
 
 namespace cli {
 
@@ -112,6 +112,16 @@ void fillRows(ko::MainState& s, const QStringList& rowOptions) {
 void takeRows(ko::MainState& s, const QStringList& rowOptions, const std::optional<QString>& tips) {
     fillRows(s, rowOptions);
     if (tips) s.Textladen(*tips);
+}
+
+void setStartDate(ko::MainState& s, const QString& option, const std::optional<QString>& value) {
+    if (value && !s.setDateTimePicker2(ko::dayCount(parseDateArg(*value))))
+        throw UsageError(option + QStringLiteral(" must be 17 March 1990 or later: ") + *value);
+}
+
+void setEndDate(ko::MainState& s, const QString& option, const std::optional<QString>& value) {
+    if (value && !s.setDateTimePicker1(ko::dayCount(parseDateArg(*value))))
+        throw UsageError(option + QStringLiteral(" must lie between 1900 and 9999: ") + *value);
 }
 
 bool evaluateFor(ko::MainState& s, const QStringList& positional) {

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/Host.h"
 #include "app/MainState.h"
+#include "core/Host.h"
 
 namespace cli {
 
@@ -73,6 +73,14 @@ void fillRows(ko::MainState& s, const QStringList& rowOptions);
 // The rows from the --row options, or from a tip file loaded by Textladen, which clears the unlocked rows
 // first.
 void takeRows(ko::MainState& s, const QStringList& rowOptions, const std::optional<QString>& tips);
+// DateTimePicker2 from a date option (wrong usage before 17 March 1990), DateTimePicker1 from another (wrong
+// usage outside 1900 to 9999); nothing when the option was not given.
+void setStartDate(ko::MainState& s, const QString& option, const std::optional<QString>& value);
+void setEndDate(ko::MainState& s, const QString& option, const std::optional<QString>& value);
+// The fourteen rows, the Statistik line and the Losnummer line, as orakel check prints them.
+void printRows(const ko::MainState& s);
+// A chart as orakel stats prints it: its title, its axis, one line per bar.
+void printChart(const ko::ChartData& chart);
 // The evaluation for DATE (the one positional word, default today); false when the history file was missing.
 bool evaluateFor(ko::MainState& s, const QStringList& positional);
 

@@ -2,10 +2,10 @@
 #include <QRegularExpression>
 
 #include "Cli.h"
+#include "app/Settings.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "app/Settings.h"
 
 namespace cli {
 

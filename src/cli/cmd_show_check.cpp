@@ -26,8 +26,6 @@ int runShow(const GlobalOptions& options, Args& args) {
     return 0;
 }
 
-QString orBlank(const QString& text) { return text.isEmpty() ? QStringLiteral("_") : text; }
-
 void setJokerLots(ko::MainState& s, const QStringList& jokerOptions) {
     static const QRegularExpression form(QStringLiteral("^([1-3]):(\\d{6})$"));
     for (const QString& option : jokerOptions) {
@@ -38,29 +36,6 @@ void setJokerLots(ko::MainState& s, const QStringList& jokerOptions) {
         lot.enabled = true;
         for (int p = 0; p < 6; ++p) lot.digits[p] = m.captured(2)[p].digitValue();
     }
-}
-
-void printRows(const ko::MainState& s) {
-    for (int r = 0; r < 14; ++r) {
-        const ko::TipRow& row = s.rows[r];
-        QStringList boxes, marks;
-        for (int b = 0; b < 6; ++b) {
-            boxes << orBlank(row.boxes[b]);
-            marks << QString::number(static_cast<int>(row.marks[b]));
-        }
-        out(QStringLiteral("%1: %2 | %3 | sum %4 | hits %5 (%6) | marks %7")
-                .arg(r + 1)
-                .arg(boxes.join(u' '), orBlank(row.lucky), orBlank(row.sumLabel), orBlank(row.hitsLabel),
-                     row.hitsColour == ko::TextColour::Red ? QStringLiteral("red") : QStringLiteral("black"),
-                     marks.join(u' ')));
-    }
-    QStringList tally;
-    for (int h = 0; h <= 6; ++h)
-        tally << QStringLiteral("%1:%2/%3").arg(h).arg(s.Statistik[h][0]).arg(s.Statistik[h][1]);
-    out(QStringLiteral("Statistik: ") + tally.join(u' '));
-    out(QStringLiteral("Losnummer: %1 (%2)")
-            .arg(s.LosnummerCaption,
-                 s.LosnummerColour == ko::TextColour::Red ? QStringLiteral("red") : QStringLiteral("black")));
 }
 
 int runCheck(const GlobalOptions& options, Args& args) {

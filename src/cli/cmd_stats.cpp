@@ -1,5 +1,4 @@
 // orakel stats: one statistic over the history, printed as the chart shows it.
-#include <cmath>
 #include <map>
 
 #include "Cli.h"
@@ -34,38 +33,6 @@ int jokerPosition(const QString& kind) {
     if (kind.size() == 6 && kind.startsWith(QStringLiteral("joker")) && kind[5] >= u'1' && kind[5] <= u'6')
         return kind[5].digitValue();
     return 0;
-}
-
-// A value as a whole number where it is one.
-QString number(double value) {
-    return value == std::floor(value) && std::fabs(value) < 1e15 ? QString::number(static_cast<qint64>(value))
-                                                                 : QString::number(value);
-}
-
-QString colourName(ko::PointColour colour) {
-    switch (colour) {
-        case ko::PointColour::Red:
-            return QStringLiteral("red");
-        case ko::PointColour::Green:
-            return QStringLiteral("green");
-        default:
-            return QStringLiteral("default");
-    }
-}
-
-void printChart(const ko::ChartData& chart) {
-    out(QStringLiteral("title: ") + chart.bottomTitle);
-    out(chart.axisFixed ? QStringLiteral("axis: %1 %2").arg(number(chart.axisMin), number(chart.axisMax))
-                        : QStringLiteral("axis: auto"));
-    for (const ko::ChartPoint& p : chart.points)
-        out(QStringLiteral("%1 %2 %3").arg(number(p.x), number(p.y), colourName(p.colour)));
-}
-
-void setRange(ko::MainState& s, const std::optional<QString>& from, const std::optional<QString>& to) {
-    if (from && !s.setDateTimePicker2(ko::dayCount(parseDateArg(*from))))
-        throw UsageError(QStringLiteral("--from must be 17 March 1990 or later: ") + *from);
-    if (to && !s.setDateTimePicker1(ko::dayCount(parseDateArg(*to))))
-        throw UsageError(QStringLiteral("--to must lie between 1900 and 9999: ") + *to);
 }
 
 // What the command line asks for, checked before the engine starts.
@@ -104,7 +71,8 @@ int runStats(const GlobalOptions& options, Args& args) {
     Request r = takeRequest(args);
     auto engine = startEngine(options);
     ko::MainState& s = *engine->state;
-    setRange(s, r.from, r.to);
+    setStartDate(s, QStringLiteral("--from"), r.from);
+    setEndDate(s, QStringLiteral("--to"), r.to);
     if (r.saturday) s.params.CheckBox[16] = *r.saturday;
     if (r.wednesday) s.params.CheckBox[17] = *r.wednesday;
     if (r.jokerMode) s.RadioGroup3 = *r.jokerMode;
