@@ -1,10 +1,9 @@
 // The statistics over the real drawings of 2013 to 2019, against counts worked out apart from the program.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFileInfo>
-#include <map>
 
+#include "RealDrawings.h"
 #include "StatisticsTestSupport.h"
 
 namespace {
@@ -12,42 +11,13 @@ namespace {
 using namespace kotest;
 using Bars = std::vector<double>;
 
-const QString kNumbersFile = QStringLiteral(KUGEL_SHARED_DATA "/swisslos_numbers.csv");
-
-// The file is a long table, "type,number,date" with eight lines a drawing: six "normal", "lucky", "replay".
-std::vector<ko::TZiehung> realDrawings() {
-    QFile file(kNumbersFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("cannot read the drawings");
-    std::map<QDate, ko::TZiehung> byDate;
-    std::map<QDate, int> numbersSeen;
-    file.readLine();  // the header
-    while (!file.atEnd()) {
-        QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u',');
-        if (fields.size() != 3) continue;
-        QDate date = QDate::fromString(fields[2], Qt::ISODate);
-        ko::TZiehung& z = byDate[date];
-        z.Datum = ko::dayCount(date);
-        auto value = static_cast<uint8_t>(fields[1].toInt());
-        if (fields[0] == QStringLiteral("normal"))
-            z.Zahlen[numbersSeen[date]++] = value;
-        else if (fields[0] == QStringLiteral("lucky"))
-            z.Glueckszahl = value;
-        else
-            z.Replay = value;
-    }
-    std::vector<ko::TZiehung> drawings;
-    for (const auto& [date, z] : byDate) drawings.push_back(z);
-    return drawings;
-}
-
 class RealDrawings : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!QFileInfo::exists(kNumbersFile))
             GTEST_SKIP() << "the real drawings " << kNumbersFile.toStdString()
                          << " are not here (a fresh clone has no shared data folder)";
-        drawings_ = realDrawings();
+        drawings_ = realDrawings(kNumbersFile);
         ASSERT_EQ(drawings_.size(), 720u);
     }
     // The designed start date 7 January 2013 to the end of 2019, both weekday filters on.
