@@ -26,7 +26,11 @@ QString defaultHome() {
 
 QString findProgramFile(const QString& home, const QString& relativePath) {
     QStringList folders{home};
-    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance()) {
+        QString programFolder = QCoreApplication::applicationDirPath();
+        // An installed program's data folder, also where a package put it below another prefix.
+        folders << programFolder << programFolder + QStringLiteral("/../share/kugelorakel");
+    }
     folders << QStringLiteral(KUGEL_INSTALL_DATA_DIR);
     for (const QString& folder : folders) {
         QString candidate = QDir(folder).filePath(relativePath);
