@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
           libcpp-httplib-dev libgtest-dev libbenchmark-dev
+          qt6-translations-l10n desktop-file-utils
           fonts-liberation2 xvfb)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 // The bar chart of the statistics.
 #include "ChartView.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,10 @@ constexpr double kBarShare = 0.7;  // of the space each point has
 constexpr int kMargin = 6;
 constexpr int kTickLength = 4;
 constexpr int kMinTickSpacing = 28;  // pixels between two labels of the left axis
+// Shares of the left axis's span added to the plot: room above the largest bar, and below a minimum above 0 a
+// stub for the smallest.
+constexpr double kRoomAbove = 0.08;
+constexpr double kStubBelow = 0.05;
 
 QString valueText(double value) {
     return value == std::floor(value) ? QString::number(static_cast<qint64>(value))
@@ -31,6 +37,8 @@ double niceStep(double rough) {
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Window);
+    // The chart takes the room a page has to spare, not the controls around it.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void ChartView::setData(const ko::ChartData& data) {
@@ -76,6 +84,13 @@ ChartView::AxisRange ChartView::leftAxis() const {
     return {std::floor(low / step) * step, std::ceil(high / step) * step};
 }
 
+ChartView::AxisRange ChartView::drawnAxis() const {
+    AxisRange axis = leftAxis();
+    double span = axis.high - axis.low;
+    double low = axis.low > 0 ? std::max(0.0, axis.low - span * kStubBelow) : axis.low;
+    return {low, axis.high + span * kRoomAbove};
+}
+
 double ChartView::tickStep(const AxisRange& axis) const {
     double ticks = std::max(1.0, plotRect().height() / kMinTickSpacing);
     double step = niceStep((axis.high - axis.low) / ticks);
@@ -102,22 +117,42 @@ double ChartView::yOf(double value, const AxisRange& axis) const {
 QRectF ChartView::barRect(int index) const {
     if (index < 0 || index >= static_cast<int>(data_.points.size())) return {};
     QRectF plot = plotRect();
-    AxisRange axis = leftAxis();
+    AxisRange axis = drawnAxis();
     double slot = plot.width() / data_.points.size();
     double barWidth = std::max(1.0, slot * kBarShare);
     double left = plot.left() + index * slot + (slot - barWidth) / 2;
-    // Bars grow from 0; an axis that starts above 0 cuts them off at its minimum.
+    // Bars grow from 0; a span that starts above 0 cuts them off at its bottom.
     double base = yOf(std::max(0.0, axis.low), axis);
     double top = yOf(data_.points[index].y, axis);
     if (top >= base) return {};
     return QRectF(left, top, barWidth, base - top);
 }
 
+int ChartView::barAt(QPointF pos) const {
+    QRectF plot = plotRect();
+    if (data_.points.empty() || !plot.contains(pos)) return -1;
+    int index = static_cast<int>((pos.x() - plot.left()) / (plot.width() / data_.points.size()));
+    return std::clamp(index, 0, static_cast<int>(data_.points.size()) - 1);
+}
+
+bool ChartView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    int index = barAt(help->pos());
+    if (index < 0) {
+        QToolTip::hideText();
+        return true;
+    }
+    const ko::ChartPoint& p = data_.points[index];
+    QToolTip::showText(help->globalPos(), valueText(p.x) + QStringLiteral(": ") + valueText(p.y), this);
+    return true;
+}
+
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.fillRect(plotRect(), Qt::white);
-    AxisRange axis = leftAxis();
+    AxisRange axis = drawnAxis();
     drawLeftAxis(painter, axis);
     drawBars(painter, axis);
     drawBottomAxis(painter);
@@ -129,16 +164,26 @@ void ChartView::drawLeftAxis(QPainter& painter, const AxisRange& axis) const {
     QFontMetrics fm(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    // The largest value has a label of its own; the ticks next to it leave it room.
+    double top = leftAxis().high, topY = yOf(top, axis);
     double step = tickStep(axis);
     for (double value = std::ceil(axis.low / step) * step; value <= axis.high + step / 1e6; value += step) {
         double y = yOf(value, axis);
         painter.setPen(QColor(220, 220, 220));
         painter.drawLine(QPointF(plot.left() + 1, y), QPointF(plot.right(), y));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
-        QRectF label(0, y - fm.height() / 2.0, plot.left() - kTickLength - 2, fm.height());
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, valueText(value));
+        if (std::abs(y - topY) >= fm.height()) drawAxisLabel(painter, value, axis);
     }
+    drawAxisLabel(painter, top, axis);
+}
+
+void ChartView::drawAxisLabel(QPainter& painter, double value, const AxisRange& axis) const {
+    QRectF plot = plotRect();
+    QFontMetrics fm(font());
+    double y = yOf(value, axis);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
+    QRectF label(0, y - fm.height() / 2.0, plot.left() - kTickLength - 2, fm.height());
+    painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, valueText(value));
 }
 
 void ChartView::drawBars(QPainter& painter, const AxisRange& axis) const {

@@ -26,25 +26,33 @@ public:
 
     static QColor colourOf(ko::PointColour colour, const QColor& seriesColour);
 
-    // The left axis as drawn: the data's fixed bounds, or the automatic span rounded out to whole steps.
+    // The left axis: the data's fixed bounds, or the automatic span rounded out to whole steps.
     struct AxisRange {
         double low = 0, high = 1;
     };
     AxisRange leftAxis() const;
-    // Where bar i stands, in widget coordinates; empty when its value lies at or below the axis minimum.
+    // The span the plot shows: the left axis with a little room above its maximum and, when its minimum lies
+    // above 0, below its minimum, so the smallest bar still shows and the largest does not touch the frame.
+    AxisRange drawnAxis() const;
+    // Where bar i stands, in widget coordinates; empty when its value lies at or below 0 or the shown span.
     QRectF barRect(int index) const;
     QRectF plotRect() const;
+    // The index of the bar whose column holds `pos`, or -1.
+    int barAt(QPointF pos) const;
 
     QSize sizeHint() const override { return {560, 380}; }
     QSize minimumSizeHint() const override { return {200, 150}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A bar's tooltip is its value.
+    bool event(QEvent* event) override;
 
 private:
     double tickStep(const AxisRange& axis) const;
     double yOf(double value, const AxisRange& axis) const;
     void drawLeftAxis(QPainter& painter, const AxisRange& axis) const;
+    void drawAxisLabel(QPainter& painter, double value, const AxisRange& axis) const;
     void drawBars(QPainter& painter, const AxisRange& axis) const;
     void drawBottomAxis(QPainter& painter) const;
     void drawTitles(QPainter& painter) const;

@@ -3,6 +3,7 @@
 
 #include <QAudioDevice>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -14,9 +15,16 @@
 
 GuiHost::GuiHost(QWidget* window, QString home) : window_(window), home_(std::move(home)) {}
 
-void GuiHost::showMessage(const QString& text) {
+void GuiHost::showMessage(const QString& text) { show(QMessageBox::Information, text); }
+
+void GuiHost::showError(const QString& text) { show(QMessageBox::Critical, text); }
+
+void GuiHost::showWarning(const QString& text) { show(QMessageBox::Warning, text); }
+
+void GuiHost::show(QMessageBox::Icon icon, const QString& text) {
     if (messageHook) return messageHook(text);
-    QMessageBox::information(window_, QString(), text);
+    QMessageBox box(icon, QString(), text, QMessageBox::Ok, window_);
+    box.exec();
 }
 
 bool GuiHost::askYesNo(const QString& text, const QString& caption) {
@@ -33,10 +41,16 @@ std::optional<QString> GuiHost::askText(const QString& title, const QString& pro
     return answer;
 }
 
-std::optional<QString> GuiHost::askFileName(QFileDialog& dialog) {
-    if (fileHook) return fileHook(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+std::optional<QString> GuiHost::askFileName(QFileDialog& dialog, const QString& name) {
+    dialog.setDirectory(lastFolder_.isEmpty() ? home_ : lastFolder_);
+    if (!name.isEmpty()) dialog.selectFile(name);
+    std::optional<QString> chosen;
+    if (fileHook)
+        chosen = fileHook(dialog);
+    else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().constFirst();
+    if (chosen) lastFolder_ = QFileInfo(*chosen).absolutePath();
+    return chosen;
 }
 
 void GuiHost::playSound(const QString& fileName) {

@@ -1,6 +1,7 @@
 // What the engine asks of the windows: message boxes, yes/no questions and the sound of a good row.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,15 +17,21 @@ public:
     GuiHost(QWidget* window, QString home);
 
     void showMessage(const QString& text) override;
+    // With the critical and the warning icon, where showMessage shows the information icon.
+    void showError(const QString& text) override;
+    void showWarning(const QString& text) override;
     bool askYesNo(const QString& text, const QString& caption) override;
     // No sound file or no audio device: silent.
     void playSound(const QString& fileName) override;
     // A one-line input box: the text entered, or nullopt when cancelled.
     std::optional<QString> askText(const QString& title, const QString& prompt, const QString& text);
-    // Shows a file dialog prepared by the caller: the file chosen, or nullopt when cancelled.
-    std::optional<QString> askFileName(QFileDialog& dialog);
+    // Shows a file dialog prepared by the caller, proposing the file `name`: the file chosen, or nullopt when
+    // cancelled. Every file dialog starts in the folder of the file chosen last in this session, else in
+    // `Home`.
+    std::optional<QString> askFileName(QFileDialog& dialog, const QString& name = {});
 
-    // When set, these answer instead of a message box (the window tests have no user).
+    // When set, these answer instead of a message box (the window tests have no user). Errors go to
+    // messageHook too.
     std::function<void(const QString& text)> messageHook;
     std::function<bool(const QString& text, const QString& caption)> questionHook;
     std::function<std::optional<QString>(const QString& title, const QString& prompt, const QString& text)>
@@ -33,7 +40,10 @@ public:
     std::function<std::optional<QString>(QFileDialog& dialog)> fileHook;
 
 private:
+    void show(QMessageBox::Icon icon, const QString& text);
+
     QWidget* window_;
     QString home_;
     QSoundEffect* sound_ = nullptr;  // made for the first sound
+    QString lastFolder_;             // not stored: a new session starts in Home
 };

@@ -1,4 +1,4 @@
-// Puts the hint of the control under the mouse into the status bar, for every control of one window.
+// Puts the hint of the control under the mouse into the status bar, for every control of one page area.
 #pragma once
 
 #include <QObject>
@@ -8,14 +8,14 @@ class QWidget;
 
 class HintRelay : public QObject {
 public:
-    // Watches the application's events for the controls of `window`; `show` gets each hint. The owner deletes
-    // it before whatever `show` writes into.
-    HintRelay(QWidget* window, std::function<void(const QString& hint)> show);
+    // Watches the application's events for the controls on `area`; `show` gets each hint, an empty one from a
+    // control without a hint. The owner deletes it before whatever `show` writes into.
+    HintRelay(QWidget* area, std::function<void(const QString& hint)> show);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* window_;
+    QWidget* area_;
     std::function<void(const QString&)> show_;
 };

@@ -14,6 +14,8 @@
 #include <QUrl>
 
 #include "HintRelay.h"
+#include "QtLanguage.h"
+#include "Scaling.h"
 #include "app/Settings.h"
 #include "pages/CalculationPage.h"
 #include "pages/ChartPage.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr int kClientWidth = 609;
 constexpr int kClientHeight = 504;
 constexpr int kPanel0Width = 150;
+// The smallest window is the designed one scaled by this; smaller text is not readable.
+constexpr double kSmallestScale = 0.75;
 // A stored window size outside these bounds comes from a damaged store and is not applied.
 constexpr int kMinStoredSize = 200;
 constexpr int kMaxStoredSize = 10000;
@@ -47,21 +51,6 @@ constexpr LanguageItem kLanguageItems[] = {
     {"Russisch1", "Russisch", 5},       {"Polnisch1", "Polnisch", 8},
     {"schechisch1", "Tschechisch", 7},  {"Niederlndisch1", "Niederländisch", 6},
 };
-
-// Scales the font of the widget and of everything on it. Each widget gets its own scaled font, so widgets
-// that were designed with a font of their own keep their proportions.
-void scaleFonts(QWidget* root, double factor) {
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    widgets.prepend(root);
-    std::vector<QFont> scaled;
-    scaled.reserve(widgets.size());
-    for (QWidget* widget : widgets) {
-        QFont font = widget->font();
-        font.setPointSizeF(font.pointSizeF() * factor);
-        scaled.push_back(font);
-    }
-    for (qsizetype i = 0; i < widgets.size(); ++i) widgets[i]->setFont(scaled[i]);
-}
 
 // Switches a shared file dialog to tip files for one call; its own filter comes back however the call ends.
 class TipFileFilter {
@@ -99,14 +88,19 @@ TForm1::TForm1(const QString& home, QWidget* parent)
     buildStatusBar();
     buildTipFileDialogs();
     connect(ui_->Schlieen1, &QAction::triggered, this, &QWidget::close);
-    hints_ = std::make_unique<HintRelay>(this, [this](const QString& hint) {
+    hints_ = std::make_unique<HintRelay>(ui_->centralWidget, [this](const QString& hint) {
         state_->statusPanel1 = hint;
         showStatus();
     });
-    // The page area follows the window's height by its fonts; its layout must not hold the window at a size.
+    // The page area scrolls when it is larger than the window; nothing on it holds the window at a size.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(kClientWidth / 2, kClientHeight / 2);
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    QSize designed(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setMinimumSize(designed * kSmallestScale);
+    resize(designed);
+    // The pages as designed, before any resize scales them.
+    scaling::scaleTree(ui_->PageControl1, pageScale_);
+    // Qt's dialogs speak the program's language from the start, German until the settings say otherwise.
+    qtlanguage::apply(state_->Sprache);
     buildStartup();
     refresh();
 }
@@ -150,9 +144,14 @@ void TForm1::buildStatusBar() {
     panel0_->setObjectName(QStringLiteral("StatusPanel0"));
     // The designed width; a longer progress text widens the panel rather than being cut.
     panel0_->setMinimumWidth(kPanel0Width);
+    // The progress and the hint are two texts, not one sentence.
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("StatusDivider"));
+    divider->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     panel1_ = new QLabel(this);
     panel1_->setObjectName(QStringLiteral("StatusPanel1"));
     ui_->StatusBar1->addWidget(panel0_);
+    ui_->StatusBar1->addWidget(divider);
     ui_->StatusBar1->addWidget(panel1_, 1);
 }
 
@@ -215,7 +214,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
     startup_.run([this] { emit startupDone(); },
                  [this](const QString&, const ko::Error& error) {
-                     host_->showMessage(error.message());
+                     host_->showError(error.message());
                      refresh();
                  });
 }
@@ -241,7 +240,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormResize() {
     int groesse = state_->groesse;
     if (groesse <= 0 || height() == groesse) return;  // before start-up, or only the width changed
-    scaleFonts(ui_->PageControl1, static_cast<double>(height()) / groesse);
+    // Each resize scales what the one before left by new height / groesse; the scale of the pages is the
+    // product of them all.
+    pageScale_ *= static_cast<double>(height()) / groesse;
+    scaling::scaleTree(ui_->PageControl1, pageScale_);
     state_->groesse = height();
 }
 
@@ -249,7 +251,7 @@ void TForm1::run(const std::function<void()>& operation) {
     try {
         operation();
     } catch (const ko::Error& error) {
-        host_->showMessage(error.message());
+        host_->showError(error.message());
     }
     refresh();
 }
@@ -267,6 +269,7 @@ void TForm1::showStatus() {
 }
 
 void TForm1::languageItemClick(int sprache) {
+    qtlanguage::apply(sprache);
     run([this, sprache] {
         state_->Sprache = sprache;
         QString code = ko::languageCode(sprache);
@@ -332,8 +335,8 @@ void TForm1::SpeedButton15Click() {
     std::optional<QString> path;
     {
         TipFileFilter filter(*SaveDialog1);
-        SaveDialog1->selectFile(ko::defaultTipFileName(state_->DateTimePicker1, state_->today()));
-        path = host_->askFileName(*SaveDialog1);
+        path = host_->askFileName(*SaveDialog1,
+                                  ko::defaultTipFileName(state_->DateTimePicker1, state_->today()));
     }
     if (path) run([this, &path] { ko::saveTipFile(state_->rows, *path); });
 }

@@ -64,6 +64,7 @@ private:
     void FormShow();
     void FormResize();
     // One handler for the ten language items (Deutsch1Click, Englisch1Click, ...): `sprache` is the index.
+    // Qt's own texts follow it.
     void languageItemClick(int sprache);
 
     // The tip page's buttons that ask through the shared dialogs.
@@ -91,4 +92,6 @@ private:
     QStringList arguments_;
     ko::StartupSequence startup_;
     bool startupScheduled_ = false;
+    // How much the pages are scaled against their designed look.
+    double pageScale_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFontDatabase>
+#include <QIcon>
 
 #include "TForm1.h"
 #include "core/ProgramFolders.h"
@@ -51,8 +52,11 @@ Options commandLine(const QApplication& app) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The per-user folders of the history and the settings are named after it. No display name: the
+    // window's title is its caption alone.
     QApplication::setApplicationName(QStringLiteral("Kugelorakel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Brandlofs Lotto"));
+    QApplication::setDesktopFileName(QStringLiteral("ch.kugelorakel.Kugelorakel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ch.kugelorakel.Kugelorakel.png")));
     QApplication::setFont(programFont());
 
     Options options = commandLine(app);

@@ -207,6 +207,7 @@ TEST(DrawingUpdate, StopTakesEffectBeforeTheNextRequest) {
     EXPECT_TRUE(hiddenAtOnce);
     EXPECT_EQ(r.server.datums(), QStringList{QStringLiteral("20210602")});
     EXPECT_EQ(r.records().size(), 2u);  // the reply under way is stored
+    EXPECT_EQ(r.s.statusPanel0, QStringLiteral("Aktualisierung gestoppt"));
     r.expectIdle();
 }
 

@@ -1,6 +1,8 @@
 // The chart view: bar colours and heights, the fixed and the automatic left axis, value marks, title lines.
+#include <QHelpEvent>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 
 #include "ChartView.h"
 
@@ -47,16 +49,40 @@ private slots:
         QCOMPARE(view.barRect(0).bottom(), view.plotRect().bottom());
     }
 
-    // Fixed to the smallest and largest bar: the smallest has no height, the largest reaches the top.
-    void fixedAxisSpansTheDataBounds() {
+    // Fixed to the smallest and largest bar, as the calculation reads them back; the drawing adds a stub
+    // for the smallest bar and room above the largest, whose value gets a label of its own.
+    void fixedAxisKeepsTheDataBoundsAndPadsTheDrawing() {
         ChartView view;
         view.resize(400, 300);
         view.setData(threeBars(true, 1, 4));
         QCOMPARE(view.leftAxis().low, 1.0);
         QCOMPARE(view.leftAxis().high, 4.0);
-        QVERIFY(view.barRect(0).isEmpty());
-        QCOMPARE(view.barRect(2).top(), view.plotRect().top());
-        QCOMPARE(view.barRect(2).bottom(), view.plotRect().bottom());
+        QVERIFY(view.drawnAxis().low >= 0 && view.drawnAxis().low < 1);
+        QVERIFY(view.drawnAxis().high > 4);
+        QVERIFY(view.barRect(0).height() >= 3);
+        QCOMPARE(view.barRect(0).bottom(), view.plotRect().bottom());
+        QVERIFY(view.barRect(2).top() > view.plotRect().top() + 3);
+        QVERIFY(view.barRect(1).height() > view.barRect(0).height());
+        QVERIFY(view.barRect(2).height() > view.barRect(1).height());
+    }
+
+    void aBarsTooltipIsItsValue() {
+        ChartView view;
+        view.resize(400, 300);
+        view.setData(threeBars(true, 1, 4));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto tipAt = [&view](QPointF pos) {
+            QHelpEvent help(QEvent::ToolTip, pos.toPoint(), view.mapToGlobal(pos.toPoint()));
+            QCoreApplication::sendEvent(&view, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(view.barRect(2).center()), QStringLiteral("3: 4"));
+        // Above a bar, in its column, as well: the smallest bar is hard to hit.
+        QCOMPARE(tipAt(QPointF(view.barRect(0).center().x(), view.plotRect().top() + 2)),
+                 QStringLiteral("1: 1"));
+        tipAt(QPointF(1, 1));  // outside the plot: no bar, no tooltip
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void equalBoundsAndEmptyChartsStillDraw() {

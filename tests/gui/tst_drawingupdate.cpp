@@ -157,6 +157,7 @@ void DrawingUpdateTest::theStopButtonHidesAtOnce() {
     QVERIFY(finished.wait(10000));
     QCOMPARE(f.state().history().snapshot()->records.size(), size_t(3));
     QVERIFY(f.find<QAbstractButton>("BitBtn1")->isEnabled());
+    QCOMPARE(f.find<QLabel>("StatusPanel0")->text(), QStringLiteral("Aktualisierung gestoppt"));
 }
 
 QTEST_MAIN(DrawingUpdateTest)

@@ -3,14 +3,19 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "GuiFixture.h"
@@ -44,6 +49,11 @@ private slots:
     void linkLabelsOpenTheirAddress();
     void anEngineErrorIsShownAndTheProgramGoesOn();
     void resizingScalesThePageAreaByTheHeight();
+    void aControlWithoutHintClearsTheHint();
+    void standardDialogsSpeakTheProgramsLanguage_data();
+    void standardDialogsSpeakTheProgramsLanguage();
+    void aFailureIsShownWithTheCriticalIcon();
+    void theJokerArrowsStayWhereTheyAre();
 
 private:
     UrlCatcher catcher_;
@@ -312,6 +322,101 @@ void TForm1Test::resizingScalesThePageAreaByTheHeight() {
     f.form->resize(width, height);  // back again
     QTRY_COMPARE(f.form->height(), height);
     QVERIFY(qAbs(pages->font().pointSizeF() - pagesPt) < 0.01);
+}
+
+void TForm1Test::aControlWithoutHintClearsTheHint() {
+    FormFixture f;
+    QVERIFY(f.start());
+    auto* panel1 = f.find<QLabel>("StatusPanel1");
+    auto enter = [](QWidget* widget) {
+        QEvent event(QEvent::Enter);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    enter(f.find<QToolButton>("SpeedButton6"));
+    QCOMPARE(panel1->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
+    // The page between the controls and the status bar itself leave the hint where it is.
+    enter(f.find<QWidget>("TabSheet1"));
+    enter(f.find<QLabel>("StatusPanel0"));
+    QCOMPARE(panel1->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
+    enter(f.find<QLabel>("Label13"));
+    QCOMPARE(panel1->text(), QString());
+
+    // The two panels are two texts: a line stands between them.
+    auto* divider = f.find<QFrame>("StatusDivider");
+    QVERIFY(divider->isVisible());
+    QCOMPARE(divider->frameShape(), QFrame::VLine);
+    QVERIFY(divider->x() >= f.find<QLabel>("StatusPanel0")->geometry().right());
+    QVERIFY(divider->geometry().right() <= panel1->x());
+}
+
+void TForm1Test::standardDialogsSpeakTheProgramsLanguage_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("buttons");  // yes, no, cancel
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::newRow("Deutsch") << "Deutsch1" << QStringList{"&Ja", "&Nein", "Abbrechen"} << QLocale::German;
+    QTest::newRow("Französisch") << "Franzsisch1" << QStringList{"&Oui", "&Non", "Annuler"}
+                                 << QLocale::French;
+}
+
+void TForm1Test::standardDialogsSpeakTheProgramsLanguage() {
+    QFETCH(QString, item);
+    QFETCH(QStringList, buttons);
+    QFETCH(QLocale::Language, language);
+    FormFixture f;
+    QVERIFY(f.start());
+    // Another language first, so the change itself is what is seen.
+    f.find<QAction>(item == "Deutsch1" ? "Franzsisch1" : "Deutsch1")->trigger();
+    f.find<QAction>(item)->trigger();
+    QCoreApplication::processEvents();  // the windows hear of a new translation by a posted event
+
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(QStringList({box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                          box.button(QMessageBox::Cancel)->text()}),
+             buttons);
+    // The shared file dialogs were made before the change and follow it.
+    auto* buttonBox = f.find<QFileDialog>("OpenDialog1")->findChild<QDialogButtonBox*>();
+    QVERIFY(buttonBox);
+    QCOMPARE(buttonBox->button(QDialogButtonBox::Cancel)->text(), buttons[2]);
+    // The calendars name days and months in it.
+    QCOMPARE(f.find<QDateEdit>("DateTimePicker1")->locale().language(), language);
+}
+
+void TForm1Test::aFailureIsShownWithTheCriticalIcon() {
+    FormFixture f;
+    QVERIFY(f.start());
+    f.form->host().messageHook = nullptr;
+    QString path = f.home.filePath("ZahlenCH.dat");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->icon();
+            box->accept();
+        }
+    });
+    closer.start(20);
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton6"), Qt::LeftButton);
+    QCOMPARE(shown, QMessageBox::Critical);
+}
+
+void TForm1Test::theJokerArrowsStayWhereTheyAre() {
+    FormFixture f;
+    QVERIFY(f.start());
+    f.find<QTabWidget>("PageControl1")->setCurrentWidget(f.find<QWidget>("TabSheet11"));
+    auto* previous = f.find<QToolButton>("SpeedButton30");
+    auto* next = f.find<QToolButton>("SpeedButton18");
+    QTRY_VERIFY(next->isVisible());
+    const QRect previousAt = previous->geometry(), nextAt = next->geometry();
+    for (const QString& text : {QStringLiteral("Mi 02.06.21   000000"), QString(), QString(80, u'W')}) {
+        f.state().Label77 = text;
+        f.form->refresh();
+        QTest::qWait(1);
+        QCOMPARE(previous->geometry(), previousAt);
+        QCOMPARE(next->geometry(), nextAt);
+    }
 }
 
 QTEST_MAIN(TForm1Test)

@@ -47,6 +47,7 @@ struct FileAnswer {
     QStringList filters;
     QString suffix;
     QString proposed;
+    QString folder;
     int calls = 0;
 };
 
@@ -56,6 +57,7 @@ void answerFileDialogs(FormFixture& f, FileAnswer& answer) {
         answer.filters = dialog.nameFilters();
         answer.suffix = dialog.defaultSuffix();
         answer.proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+        answer.folder = dialog.directory().absolutePath();
         return answer.path;
     };
 }
@@ -90,6 +92,7 @@ private slots:
     void theDialogsGetTheirFilterBack_data();
     void theDialogsGetTheirFilterBack();
     void aCancelledLoadStillEvaluates();
+    void theDialogsStartInTheLastFolderUsed();
     void anUnreadableTipFileIsReported();
     void thePrintoutIsWrittenAndOpened();
     void aPrintoutThatCannotBeMadeOpensNothing();
@@ -127,6 +130,28 @@ void TipFilesTest::savedTipsComeBackAfterClearing() {
     QCOMPARE(rowShown(f, 13), QStringLiteral("1 2 3 4 5 6 -"));
     QCOMPARE(rowShown(f, 5), QStringLiteral("      -"));
     QVERIFY(f.messages.isEmpty());
+}
+
+void TipFilesTest::theDialogsStartInTheLastFolderUsed() {
+    FormFixture f;
+    QVERIFY(f.start());
+    FileAnswer answer;
+    answerFileDialogs(f, answer);
+    const QString home = QDir(f.home.path()).absolutePath(), tips = home + QStringLiteral("/tipps");
+    auto click = [&f](const char* button) { QTest::mouseClick(f.find<QToolButton>(button), Qt::LeftButton); };
+
+    click("SpeedButton16");  // nothing chosen yet in this session: Home
+    QCOMPARE(answer.folder, home);
+    QVERIFY(QDir().mkdir(tips));
+    answer.path = tips + QStringLiteral("/mein.hlt");
+    click("SpeedButton15");
+    QCOMPARE(answer.folder, home);
+    QVERIFY(answer.proposed.endsWith(QStringLiteral(".hlt")));  // the folder does not lose the proposed name
+    answer.path.reset();
+    click("SpeedButton16");  // the other dialog starts where the save went
+    QCOMPARE(answer.folder, tips);
+    click("SpeedButton15");  // a cancelled dialog leaves the folder as it was
+    QCOMPARE(answer.folder, tips);
 }
 
 void TipFilesTest::theDialogsGetTheirFilterBack_data() {

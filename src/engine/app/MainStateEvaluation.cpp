@@ -19,7 +19,7 @@ void MainState::showEvaluated(const TZiehung& z, const char* blanks) {
 bool MainState::SpeedButton5Click() {
     HistoryFile& file = history();
     if (!file.exists()) {
-        host.showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        host.showWarning(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
         file.createEmpty();
         return false;
     }

@@ -10,6 +10,10 @@ class Host {
 public:
     virtual ~Host() = default;
     virtual void showMessage(const QString& text) = 0;
+    // Something failed; a host with no way to tell it apart shows it as any message.
+    virtual void showError(const QString& text) { showMessage(text); }
+    // Something cannot be done as asked until the user does something first; likewise.
+    virtual void showWarning(const QString& text) { showMessage(text); }
     virtual bool askYesNo(const QString& text, const QString& caption) = 0;
     // Plays the program's sound file of that name asynchronously; a newer start cuts the older.
     virtual void playSound(const QString& fileName) = 0;

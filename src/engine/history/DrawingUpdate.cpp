@@ -8,10 +8,10 @@
 #include <QUrl>
 #include <cmath>
 
+#include "app/MainState.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "app/MainState.h"
 #include "core/TextCodec.h"
 #include "history/ReplyLine.h"
 
@@ -73,7 +73,7 @@ UpdateStart DrawingUpdate::KugelOrakelClick(UpdateOrigin origin) {
         if (origin == UpdateOrigin::Startup)
             setPanel0(QString::fromLatin1(kNoServer));
         else
-            state_.host.showMessage(QString::fromLatin1(kNoServer));
+            state_.host.showWarning(QString::fromLatin1(kNoServer));
         return UpdateStart::NoServer;
     }
     state_.updateRunning = true;
@@ -115,6 +115,7 @@ bool DrawingUpdate::stepDate() {
 }
 
 void DrawingUpdate::requestNext() {
+    if (!state_.SpeedButton8Visible) setPanel0(QString::fromUtf8(kStopped));
     if (state_.DateTimePicker1 > state_.today() || !state_.SpeedButton8Visible) {
         endNormally();
         return;
@@ -289,7 +290,7 @@ void DrawingUpdate::endNormally() {
         state_.SpeedButton5Click();
         state_.Komplettcheck();
     } catch (const Error& e) {
-        state_.host.showMessage(e.message());
+        state_.host.showError(e.message());
         finish(UpdateEnd::Failed);
         return;
     }
@@ -297,19 +298,19 @@ void DrawingUpdate::endNormally() {
 }
 
 void DrawingUpdate::endUnparsable(const QString& unconsumed) {
-    state_.host.showMessage(unconsumed);
+    state_.host.showWarning(unconsumed);
     restoreButtons();
     state_.Label35 = state_.Label29;
     try {
         state_.SpeedButton5Click();
     } catch (const Error& e) {
-        state_.host.showMessage(e.message());
+        state_.host.showError(e.message());
     }
     finish(UpdateEnd::UnparsableLine);
 }
 
 void DrawingUpdate::endFailed(const QString& cause) {
-    state_.host.showMessage(cause);
+    state_.host.showError(cause);
     restoreButtons();
     finish(UpdateEnd::Failed);
 }

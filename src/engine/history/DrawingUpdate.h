@@ -39,6 +39,8 @@ public:
     static constexpr qint64 kMaxBodySize = 1 << 20;
     static constexpr const char* kNoServer = "Keine Server-Adresse eingestellt";
     static constexpr const char* kDisclaimer = "Keine Gewähr für die Richtigkeit der Zahlen!";
+    // Status panel 0 after the stop button ended a run, in place of the last date's progress.
+    static constexpr const char* kStopped = "Aktualisierung gestoppt";
 
     explicit DrawingUpdate(MainState& state, QObject* parent = nullptr);
     ~DrawingUpdate() override;

@@ -21,6 +21,8 @@ constexpr int kLuckyColumn = 7;
 constexpr int kEditColumn = 8;
 constexpr int kHitsColumn = 9;
 constexpr int kSumColumn = 10;
+// The headings take the grid's first row.
+constexpr int kFirstRow = 1;
 
 const QString kLockHint = QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
 
@@ -36,8 +38,11 @@ QString editHint(int rowNumber) {
 TipPage::TipPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
     : Page("TabSheet1", state, runner, parent), ui_(std::make_unique<Ui::TipPage>()) {
     ui_->setupUi(this);
+    addColumnHeadings();
     for (int r = 0; r < 14; ++r) buildRow(r);
     ui_->rowsGrid->setColumnStretch(kSumColumn + 1, 1);
+    // Room to spare goes below the rows, not between the headings and the drawing header.
+    ui_->rowsGrid->setRowStretch(kFirstRow + 14, 1);
     sizeResultColumns();
     bindHeader();
     bindTipFileButtons();
@@ -45,22 +50,34 @@ TipPage::TipPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
 
 TipPage::~TipPage() = default;
 
+void TipPage::addColumnHeadings() {
+    auto heading = [this](const char* name, const char* text, int column, Qt::Alignment alignment) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(alignment | Qt::AlignBottom);
+        ui_->rowsGrid->addWidget(label, 0, column);
+    };
+    heading("TrefferHeading", "Treffer", kHitsColumn, Qt::AlignLeft);
+    heading("QSHeading", "QS", kSumColumn, Qt::AlignRight);
+}
+
 void TipPage::buildRow(int r) {
     const ko::RowControls& names = ko::kRowControls[r];
     RowWidgets& row = rows_[r];
     QGridLayout* grid = ui_->rowsGrid;
+    const int gridRow = kFirstRow + r;
 
     row.lock = new ClickLabel(QString::fromUtf8(names.caption), this);
     row.lock->setObjectName(QString::fromLatin1(names.lockLabel));
     row.lock->setToolTip(kLockHint);
-    grid->addWidget(row.lock, r, kLockColumn);
+    grid->addWidget(row.lock, gridRow, kLockColumn);
     connect(row.lock, &ClickLabel::clicked, this,
             [this, r] { runner_.run([&] { state_.Label30Click(r); }); });
 
     for (int b = 0; b < 6; ++b) {
         auto* box = new NumberBox(this);
         box->setObjectName(QStringLiteral("Edit%1").arg(names.boxNumbers[b]));
-        grid->addWidget(box, r, kFirstBoxColumn + b);
+        grid->addWidget(box, gridRow, kFirstBoxColumn + b);
         connect(box, &QLineEdit::textChanged, this, [this, r, b] { boxTextChanged(r, b); });
         connect(box, &NumberBox::left, this, [this] { runner_.run([this] { state_.Edit1Exit(); }); });
         row.boxes[b] = box;
@@ -72,7 +89,7 @@ void TipPage::buildRow(int r) {
     row.lucky->setInsertPolicy(QComboBox::NoInsert);
     row.lucky->addItems({"-", "1", "2", "3", "4", "5", "6"});
     row.lucky->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    grid->addWidget(row.lucky, r, kLuckyColumn);
+    grid->addWidget(row.lucky, gridRow, kLuckyColumn);
     connect(row.lucky, &QComboBox::editTextChanged, this,
             [this, r](const QString& text) { runner_.run([&] { state_.setLuckyText(r, text); }); });
 
@@ -81,15 +98,15 @@ void TipPage::buildRow(int r) {
     row.edit->setObjectName(QString::fromLatin1(names.editButton));
     row.edit->setText(QStringLiteral("…"));
     row.edit->setToolTip(editHint(r + 1));
-    grid->addWidget(row.edit, r, kEditColumn);
+    grid->addWidget(row.edit, gridRow, kEditColumn);
 
     row.hits = new QLabel(this);
     row.hits->setObjectName(QString::fromLatin1(names.hitsLabel));
-    grid->addWidget(row.hits, r, kHitsColumn);
+    grid->addWidget(row.hits, gridRow, kHitsColumn);
     row.sum = new QLabel(this);
     row.sum->setObjectName(QString::fromLatin1(names.sumLabel));
     row.sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(row.sum, r, kSumColumn);
+    grid->addWidget(row.sum, gridRow, kSumColumn);
 }
 
 void TipPage::bindHeader() {

@@ -44,6 +44,8 @@ private:
         QLabel* sum = nullptr;
     };
 
+    // Above the hits and the sums of the rows.
+    void addColumnHeadings();
     void buildRow(int row);
     void bindHeader();
     void bindTipFileButtons();
