@@ -60,6 +60,37 @@ private:
     TemporaryControls saved_;
 };
 
+// The run's events written into the main state, each followed by the window's repaint.
+CalculationEvents mirroredEvents(MainState& s, const CalculationHooks& hooks) {
+    const auto changed = [&hooks] {
+        if (hooks.changed) hooks.changed();
+    };
+    CalculationEvents events;
+    events.attempt = hooks.attempt;
+    events.chooseNumbers = hooks.chooseNumbers;
+    events.status = [&s, changed](const QString& text) {
+        s.statusPanel1 = text;
+        changed();
+    };
+    events.chart = [&s, changed](const ChartData& chart) {
+        showChart(s.Chart1, chart);
+        changed();
+    };
+    events.page = [&s, changed](const QString& page) {
+        s.calculationPage = page;
+        changed();
+    };
+    events.rowsChanged = [&s, changed](const std::array<TipRow, 14>& rows) {
+        s.rows = rows;
+        changed();
+    };
+    events.parametersChanged = [&s, changed](const Parameters& p) {
+        TemporaryControls(p).applyTo(s.params);
+        changed();
+    };
+    return events;
+}
+
 }  // namespace
 
 void MainState::Label28Click(const CalculationHooks& hooks) {
@@ -70,36 +101,11 @@ void MainState::Label28Click(const CalculationHooks& hooks) {
     if (QString error = lockedRowError(rows); !error.isEmpty()) throw Error(error);
     RunScope scope(*this, calculation_, hooks);
     SpeedButton5Click();  // the end date moves to its drawing; a missing history is created empty
-    const auto changed = [&] {
-        if (hooks.changed) hooks.changed();
-    };
-    CalculationEvents events;
-    events.attempt = hooks.attempt;
-    events.chooseNumbers = hooks.chooseNumbers;
-    events.status = [&](const QString& text) {
-        statusPanel1 = text;
-        changed();
-    };
-    events.chart = [&](const ChartData& chart) {
-        showChart(Chart1, chart);
-        changed();
-    };
-    events.page = [&](const QString& page) {
-        calculationPage = page;
-        changed();
-    };
-    events.parametersChanged = [&](const Parameters& p) {
-        TemporaryControls(p).applyTo(params);
-        changed();
-    };
-    events.rowsChanged = [&] {
-        rows = calculation_->rows();
-        changed();
-    };
     Calculation run({params, rows, DateTimePicker1, DateTimePicker2, history().snapshot(), messages}, random,
-                    std::move(events));
+                    mirroredEvents(*this, hooks));
     calculation_ = &run;
     CalculationOutcome outcome = run.run();
+    calculation_ = nullptr;
     rows = outcome.rows;
     if (outcome.rechnenPool) rechnenPool = outcome.rechnenPool;
     if (!outcome.cancelled) {

@@ -125,6 +125,8 @@ struct Calculation::Run {
     CalculationOutcome out;
     std::array<RowValues, 14> rowsSoFar{};
     std::unique_ptr<RowFilters> filters;
+    ReferenceDrawings reference{};
+    std::optional<ChartData> shownChart;  // Chart1 as the last routine left it
     std::optional<ChartData> luckyChart;
     bool historyChartCleared = false;
     int attempts = 0;
@@ -134,21 +136,20 @@ struct Calculation::Run {
         : in(std::move(input)), random(r), ev(std::move(e)), stop(s), params(in.params), rows(in.rows) {}
 
     void status(const QString& text) {
-        out.status = text;
         if (ev.status) ev.status(text);
     }
     void page(const QString& name) {
         if (ev.page) ev.page(name);
     }
     void rowsChanged() {
-        if (ev.rowsChanged) ev.rowsChanged();
+        if (ev.rowsChanged) ev.rowsChanged(rows);
     }
     void parametersChanged() {
         if (ev.parametersChanged) ev.parametersChanged(params);
     }
     void chart(ChartData data) {
-        out.chart = std::move(data);
-        if (ev.chart) ev.chart(*out.chart);
+        shownChart = std::move(data);
+        if (ev.chart) ev.chart(*shownChart);
     }
 
     statistics::StatisticInput statisticInput() const {
@@ -170,7 +171,7 @@ struct Calculation::Run {
     bool buildPool() {
         PoolBuilderHooks hooks{[this](PoolStatistic which) { return showStatistic(which); },
                                [this](const QString& text) { status(text); }};
-        out.pool = buildNumberPool(in.params, out.reference, in.messages, hooks);
+        out.pool = buildNumberPool(in.params, reference, in.messages, hooks);
         if (in.params.CheckBox[20] && ev.chooseNumbers) {
             page(kTipPage);
             NumberChoice choice = listModeChoice(out.pool);
@@ -233,7 +234,7 @@ struct Calculation::Run {
         bool passed = filters->passes(params, c, std::span<const RowValues>(rowsSoFar.data(), r - 1));
         if (!historyChartCleared && filters->historyTestsRan()) {
             historyChartCleared = true;
-            ChartData emptied = out.chart.value_or(ChartData{});
+            ChartData emptied = shownChart.value_or(ChartData{});
             emptied.points.clear();
             chart(std::move(emptied));
         }
@@ -293,9 +294,9 @@ struct Calculation::Run {
     CalculationOutcome run() {
         if (QString error = lockedRowError(rows); !error.isEmpty()) throw Error(error);
         const bool saturdays = in.params.CheckBox[16], wednesdays = in.params.CheckBox[17];
-        ReferencePoint reference = referenceDrawings(*in.history, in.endDate, saturdays, wednesdays);
-        out.endDate = reference.endDate;
-        out.reference = reference.drawings;
+        ReferencePoint point = referenceDrawings(*in.history, in.endDate, saturdays, wednesdays);
+        out.endDate = point.endDate;
+        reference = point.drawings;
         clearUnlockedRows(rows);
         rowsChanged();
         if (!buildPool()) {
@@ -305,8 +306,7 @@ struct Calculation::Run {
         }
         out.poolTooSmall = distinctNumbers(out.pool) < 6;
         LaufMax = in.params.UpDown[7] * 1000;
-        filters =
-            std::make_unique<RowFilters>(in.history, in.startDate, out.endDate, out.reference, in.params);
+        filters = std::make_unique<RowFilters>(in.history, in.startDate, out.endDate, reference, in.params);
         for (int r = 1; r <= 14; ++r) computeRow(r);
         return finish();
     }
@@ -318,7 +318,6 @@ struct Calculation::Run {
         params = in.params;
         parametersChanged();
         out.attempts = attempts;
-        out.LaufMax = LaufMax;
         out.rows = rows;
         return std::move(out);
     }
@@ -330,9 +329,5 @@ Calculation::Calculation(CalculationInput input, RandomGenerator& random, Calcul
 Calculation::~Calculation() = default;
 
 CalculationOutcome Calculation::run() { return run_->run(); }
-
-const std::array<TipRow, 14>& Calculation::rows() const { return run_->rows; }
-
-const Parameters& Calculation::parameters() const { return run_->params; }
 
 }  // namespace ko

@@ -54,8 +54,8 @@ struct CalculationEvents {
     // A page should come to the front: "TabSheet5" (Diagramm) after a statistic, "TabSheet1" (Lottotipp)
     // for the dialog and once the pool is final.
     std::function<void(const QString& page)> page;
-    // The rows changed (cleared, or one row finished); read them with Calculation::rows().
-    std::function<void()> rowsChanged;
+    // The rows changed (cleared, or one row finished).
+    std::function<void(const std::array<TipRow, 14>&)> rowsChanged;
     // CheckBox8 or UpDown4 to UpDown6 were changed for the rest of the budget, or restored.
     std::function<void(const Parameters&)> parametersChanged;
     // The number-choice dialog in list mode (CheckBox20), filled from the pool; the dialog may change the
@@ -66,18 +66,14 @@ struct CalculationEvents {
 // How a calculation ended.
 struct CalculationOutcome {
     bool cancelled = false;     // the dialog was left without OK or "&Rechnen": no row was computed
-    bool allComputed = false;   // every row asked for got its numbers (status line 26 was not a budget end)
+    bool allComputed = false;   // every row asked for got its numbers
     bool poolTooSmall = false;  // fewer than six different numbers: no attempt was made
     bool stopped = false;       // a stop request ended the attempts
     int attempts = 0;
-    int LaufMax = 0;
     NumberPool pool;                        // as final, after the dialog
     std::optional<NumberPool> rechnenPool;  // the pool "&Rechnen" made, if it did
     double endDate = 0;                     // the date of the last reference drawing (or the date chosen)
-    ReferenceDrawings reference{};
     std::array<TipRow, 14> rows;
-    QString status;                  // status panel 1 at the end
-    std::optional<ChartData> chart;  // Chart1 as the last routine left it, if any ran
 };
 
 // One run. Construct, then run() once; requestStop() may be called from a hook (or another thread).
