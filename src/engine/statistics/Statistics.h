@@ -12,8 +12,8 @@
 
 namespace ko::statistics {
 
-// The day filter of the statistics: the boxes "Samstag" (CheckBox17, Saturday and Sunday drawings) and
-// "Mittwoch" (CheckBox18). Both ticked lets every drawing through, neither none.
+// The day filter of the statistics: the boxes "Samstag" (CheckBox16, Saturday and Sunday drawings) and
+// "Mittwoch" (CheckBox17). Both ticked lets every drawing through, neither none.
 struct DayFilter {
     bool saturdays = true;
     bool wednesdays = true;
