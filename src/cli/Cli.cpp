@@ -1,6 +1,7 @@
 // The frame of the command-line tool.
 #include "Cli.h"
 
+#include <QRegularExpression>
 #include <cstdio>
 
 #include "app/Settings.h"
@@ -23,6 +24,7 @@ std::unique_ptr<Engine> startEngine(const GlobalOptions& options) {
     s.startupBegin();
     s.loadMessages(QStringLiteral("de"));
     s.settingsFile = options.config;
+    s.netzSettingsFile = options.netzConfig;
     // The store is only read: the tool writes it in `orakel settings set` alone.
     if (options.defaults)
         ko::readSettings(s, {});
@@ -39,6 +41,7 @@ GlobalOptions takeGlobalOptions(Args& args) {
     if (auto home = args.take(QStringLiteral("--home"))) options.home = *home;
     if (auto today = args.take(QStringLiteral("--today"))) options.today = parseDateArg(*today);
     if (auto config = args.take(QStringLiteral("--config"))) options.config = *config;
+    if (auto netz = args.take(QStringLiteral("--netz-config"))) options.netzConfig = *netz;
     options.defaults = args.takeFlag(QStringLiteral("--defaults"));
     return options;
 }
@@ -94,6 +97,22 @@ void applyDayFilters(ko::MainState& s, Args& args) {
         s.params.CheckBox[16] = parseOnOff(QStringLiteral("--sa"), *sa);
     if (auto mi = args.take(QStringLiteral("--mi")))
         s.params.CheckBox[17] = parseOnOff(QStringLiteral("--mi"), *mi);
+}
+
+void applyJokerBoxes(ko::MainState& s, Args& args) {
+    auto value = args.take(QStringLiteral("--joker"));
+    if (!value) return;
+    static const QRegularExpression list(QStringLiteral("^[1-3](,[1-3])*$"));
+    if (*value != QLatin1String("none") && !list.match(*value).hasMatch())
+        throw UsageError(QStringLiteral("--joker takes none or a list of 1, 2, 3 such as 1,3"));
+    for (int j = 0; j < 3; ++j) s.jokerLots[j].enabled = value->split(u',').contains(QString::number(j + 1));
+}
+
+void applyDrawingDays(ko::MainState& s, Args& args) {
+    if (auto sa = args.take(QStringLiteral("--sa")))
+        s.printSettings.CheckBox1 = parseOnOff(QStringLiteral("--sa"), *sa);
+    if (auto mi = args.take(QStringLiteral("--mi")))
+        s.printSettings.CheckBox2 = parseOnOff(QStringLiteral("--mi"), *mi);
 }
 
 void fillRows(ko::MainState& s, const QStringList& rowOptions) {

@@ -24,6 +24,7 @@ struct GlobalOptions {
     std::optional<QDate> today;  // --today
     QString config;              // --config, else the per-user settings file
     bool defaults = false;       // --defaults: the designed settings, the store ignored
+    QString netzConfig;          // --netz-config, else NetzButler.reg beside the settings file
 };
 
 // Messages go to standard error; questions are answered yes; no sound.
@@ -67,6 +68,10 @@ bool parseOnOff(const QString& option, const QString& value);
 void out(const QString& line);  // one line to standard output
 // --sa on|off and --mi on|off: the weekday filters CheckBox16 and CheckBox17.
 void applyDayFilters(ko::MainState& s, Args& args);
+// --sa on|off and --mi on|off of the print commands: the print settings' day boxes "Samstag", "Mittwoch".
+void applyDrawingDays(ko::MainState& s, Args& args);
+// --joker none or a list such as 1,3: which Joker boxes of the print settings are ticked.
+void applyJokerBoxes(ko::MainState& s, Args& args);
 // Each --row fills the next row as typing would; L, the lucky-number text, is "-" when left out.
 // With any --row all fourteen rows are cleared first, so none of the stored rows stays.
 void fillRows(ko::MainState& s, const QStringList& rowOptions);
@@ -88,6 +93,7 @@ struct Command {
     const char* name;
     const char* usage;  // shown by --help
     int (*run)(const GlobalOptions&, Args&);
+    bool drawsPages = false;  // needs the fonts and painting of a GUI application (without a window)
 };
 std::vector<Command>& commands();
 struct RegisterCommand {

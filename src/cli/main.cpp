@@ -1,6 +1,8 @@
 // orakel: the program's engine from the command line.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 #include "Cli.h"
 #include "core/Errors.h"
@@ -10,13 +12,16 @@ namespace {
 const char* kIntro =
     "orakel - Kugelorakel from the command line\n"
     "\n"
-    "usage: orakel [--home DIR] [--today YYYY-MM-DD] [--config FILE] [--defaults] COMMAND [ARGUMENTS]\n"
+    "usage: orakel [--home DIR] [--today YYYY-MM-DD] [--config FILE] [--netz-config FILE] [--defaults]\n"
+    "              COMMAND [ARGUMENTS]\n"
     "\n"
     "  --home DIR      folder of the history file and of what the program writes\n"
     "                  (default: the per-user data folder)\n"
     "  --today DATE    take DATE as today's date (later drawings stay visible)\n"
     "  --config FILE   the settings file (default: OrakelCH.reg in the per-user\n"
     "                  configuration folder, e.g. ~/.config/Kugelorakel)\n"
+    "  --netz-config FILE  the automation program's settings file (default: NetzButler.reg\n"
+    "                  beside the settings file)\n"
     "  --defaults      start from the designed settings, ignoring the settings file\n"
     "\n"
     "Every command starts from the stored settings as the window does at start-up (parameters,\n"
@@ -39,12 +44,31 @@ int usage(const char* message) {
     return 2;
 }
 
+const cli::Command* findCommand(const QString& name) {
+    for (const cli::Command& c : cli::commands())
+        if (name == QLatin1String(c.name)) return &c;
+    return nullptr;
+}
+
+// The commands that draw a page get the fonts of a GUI application on the offscreen platform: orakel never
+// shows a window and needs no display.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool drawsPages) {
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsPages) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Kugelorakel"));
+    return app;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Kugelorakel"));
-    QStringList words = app.arguments().mid(1);
+    QStringList words;
+    for (int i = 1; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
     try {
         if (!words.isEmpty() && words.first() == QStringLiteral("--help")) {
             printHelp();
@@ -55,16 +79,15 @@ int main(int argc, char** argv) {
         words = all.remaining();
         if (words.isEmpty()) return usage("no command given");
         QString name = words.takeFirst();
-        for (const cli::Command& c : cli::commands()) {
-            if (name != QLatin1String(c.name)) continue;
-            cli::Args args(words);
-            if (args.takeFlag(QStringLiteral("--help"))) {
-                std::printf("%s\n", c.usage);
-                return 0;
-            }
-            return c.run(options, args);
+        const cli::Command* command = findCommand(name);
+        if (!command) return usage(qPrintable(QStringLiteral("unknown command ") + name));
+        auto app = makeApplication(argc, argv, command->drawsPages);
+        cli::Args args(words);
+        if (args.takeFlag(QStringLiteral("--help"))) {
+            std::printf("%s\n", command->usage);
+            return 0;
         }
-        return usage(qPrintable(QStringLiteral("unknown command ") + name));
+        return command->run(options, args);
     } catch (const cli::UsageError& e) {
         return usage(e.what());
     } catch (const ko::Error& e) {

@@ -1,4 +1,5 @@
-// A loopback HTTP server run by the test's own event loop: scripted answers, also silent, cut off, oversized.
+// A loopback HTTP or HTTPS server run by the test's own event loop: scripted answers, also silent, cut off,
+// oversized.
 #pragma once
 
 #include <QByteArray>
@@ -6,12 +7,14 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QList>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace kotest {
 
@@ -71,14 +74,29 @@ class FixtureHttpServer {
 public:
     using Handler = std::function<FixtureAnswer(const FixtureRequest&)>;
 
-    explicit FixtureHttpServer(Handler handler) : handler_(std::move(handler)) {
+    // With a TLS configuration (certificate and key) it speaks HTTPS.
+    explicit FixtureHttpServer(Handler handler, std::optional<QSslConfiguration> tls = std::nullopt)
+        : handler_(std::move(handler)) {
         ensureApplication();
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { acceptAll(); });
+        if (tls) {
+            auto server = std::make_unique<QSslServer>();
+            server->setSslConfiguration(*tls);
+            server_ = std::move(server);
+        } else {
+            server_ = std::make_unique<QTcpServer>();
+        }
+        server_->listen(QHostAddress::LocalHost, 0);
+        // A TLS connection is pending only once its handshake is done.
+        QObject::connect(server_.get(), &QTcpServer::newConnection, server_.get(), [this] { acceptAll(); });
+        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(),
+                         [this] { acceptAll(); });
+        tls_ = tls.has_value();
     }
 
-    quint16 port() const { return server_.serverPort(); }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+    quint16 port() const { return server_->serverPort(); }
+    QString url() const {
+        return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? "https" : "http").arg(port());
+    }
     const QList<FixtureRequest>& requests() const { return requests_; }
     // The Datum of every request, in order.
     QStringList datums() const {
@@ -92,7 +110,7 @@ public:
 
 private:
     void acceptAll() {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        while (QTcpSocket* socket = server_->nextPendingConnection()) {
             auto buffer = std::make_shared<QByteArray>();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
                 *buffer += socket->readAll();
@@ -124,7 +142,8 @@ private:
         return request;
     }
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_ = false;
     Handler handler_;
     QList<FixtureRequest> requests_;
 };

@@ -22,6 +22,9 @@
 #include "generation/TipRows.h"
 #include "history/HistoryFile.h"
 #include "history/ManualEntry.h"
+#include "online/WebScript.h"
+#include "printing/PrintSettings.h"
+#include "printing/SlipLayout.h"
 #include "statistics/ChartData.h"
 
 namespace ko {
@@ -51,6 +54,15 @@ using RowEditorDialog = std::function<bool(NumberChoice&)>;
 struct SpinnerRange {
     int Min = 0;
     int Max = 0;
+};
+
+// What the online submission found before its dialog.
+struct AutoWebScriptStart {
+    bool programFound = false;
+    QString program;      // the automation program's file
+    ScriptChoice choice;  // the dialog's values as stored
+    // When the program is missing and the user wants it installed: the address to open.
+    QString openAddress;
 };
 
 class MainState {
@@ -108,6 +120,9 @@ public:
     QString ZWEIPREIS = QStringLiteral("0,50");  // Edit81
     QString EINPREIS = QStringLiteral("1,00");   // Edit82
     QString ScheinBild = QStringLiteral("Romande");
+    PrintSettings printSettings;  // the print settings dialog TForm5
+    QString ScriptServer = QString::fromLatin1(kDefaultScriptServer);
+    QString netzSettingsFile;               // the automation program's store; empty: beside the settings file
     int windowHeight = 0, windowWidth = 0;  // 0: the designed size
     bool updateRunning = false;             // a drawing update is under way
     bool SpeedButton8Visible = false;       // the update's stop button; hiding it is the stop request
@@ -164,6 +179,29 @@ public:
     void SpeedButton16Click(const std::optional<QString>& path);
     // Writes Home + "Tipp.txt" and returns its absolute path; opening it is the window's part.
     QString BitBtn7Click();
+
+    // --- the play slip and its print settings ---
+    // Before the print settings open: their criterion, offsets, day box by today's weekday, counts, paper.
+    void SpeedButton12Prepare();
+    // After they were closed with OK: takes over the paper, the offsets, and gives the page to print. Throws
+    // Error naming the row when a lucky-number text is not a whole number.
+    SlipPage SpeedButton12Print();
+    int price() const;  // in hundredths, by the print settings
+    // The lot-number buttons of Joker 1, 2, 3: a new number by the criterion in force (relaxed for later
+    // clicks when needed); FileError when the history is needed and cannot be read.
+    void newJokerLot(int joker);
+    // The look-up's message for Joker 1, 2, 3.
+    QString lookUpJokerLot(int joker);
+
+    // --- the online submission ---
+    QString netzSettingsPath() const;
+    // Reads the automation program's settings; when the program is missing, offers its installation.
+    AutoWebScriptStart AutoWebScriptBegin();
+    // After the script choice was confirmed: stores its values, writes the day's script and starts the
+    // program. Throws FileError (nothing started) when the template cannot be read or the script not written.
+    void AutoWebScriptConfirmed(const AutoWebScriptStart& start, ScriptChoice choice);
+    // The day's script filled from the rows and the print settings' boxes; its path.
+    QString writeWebScript(const QString& templatePath, double date) const;
 
     // --- drawings entered and deleted by hand ---
     // The record the entry dialog starts from: the drawing of DateTimePicker1's date, else the newest;

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
+#include "app/MainState.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "app/MainState.h"
+#include "printing/LotNumbers.h"
 
 namespace ko {
 
@@ -221,6 +222,9 @@ void readGroupD(MainState& s, const Reader& r) {
         if (auto text = r.text(QStringLiteral("ProxyPortEdit"))) s.ProxyPortEdit = *text;
     });
     guarded([&] { s.Server = r.text(QStringLiteral("Server")).value_or(QString()); });
+    guarded([&] {
+        if (auto text = r.text(QStringLiteral("ScriptServer"))) s.ScriptServer = *text;
+    });
 }
 
 // A start date that cannot be read, or one the picker refuses, becomes the earliest it allows.
@@ -238,12 +242,6 @@ void finishStartupSettings(MainState& s) {
     if (s.DateTimePicker2 > s.today() - 7) s.DateTimePicker2 = MainState::kEarliestStartDate;
     s.LaufMax = s.params.UpDown[7] * 1000;
     if (s.ProxyHostEdit.isEmpty()) s.ProxyPortEdit = QStringLiteral("80");
-}
-
-QString jokerText(const JokerLot& lot) {
-    QString text;
-    for (int digit : lot.digits) text += QString::number(digit);
-    return text;
 }
 
 void addFamilies(SettingsValues& v, const MainState& s) {
@@ -268,7 +266,7 @@ void addSingleValues(SettingsValues& v, const MainState& s) {
     v[QStringLiteral("ScheinBild")] = s.ScheinBild;
     for (int k = 1; k <= 3; ++k) {
         v[numbered("Joker", k)] = int(s.jokerLots[k - 1].enabled);
-        v[numbered("Joker", k) + QStringLiteral("Zahl")] = jokerText(s.jokerLots[k - 1]);
+        v[numbered("Joker", k) + QStringLiteral("Zahl")] = lotText(s.jokerLots[k - 1].digits);
     }
     v[QStringLiteral("Losnummer")] = s.LosNr;
     v[QStringLiteral("ZWEIPREIS")] = s.ZWEIPREIS;
@@ -279,6 +277,7 @@ void addSingleValues(SettingsValues& v, const MainState& s) {
     v[QStringLiteral("ProxyPortEdit")] = s.ProxyPortEdit;
     v[QStringLiteral("DateTimePicker2")] = dateBytes(s.DateTimePicker2);
     v[QStringLiteral("Server")] = s.Server;
+    v[QStringLiteral("ScriptServer")] = s.ScriptServer;
 }
 
 std::vector<SettingName> makeSettingNames() {
@@ -300,6 +299,7 @@ std::vector<SettingName> makeSettingNames() {
         add(QLatin1String(name), SettingType::String);
     add(QStringLiteral("DateTimePicker2"), SettingType::Date);
     add(QStringLiteral("Server"), SettingType::String);
+    add(QStringLiteral("ScriptServer"), SettingType::String);
     return names;
 }
 

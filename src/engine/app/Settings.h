@@ -27,8 +27,8 @@ struct SettingName {
     QString name;
     SettingType type;
 };
-// Every value the program stores, in the order of its tables (the families, then the single values), Server
-// last.
+// Every value the program stores, in the order of its tables (the families, then the single values), then
+// Server and ScriptServer.
 const std::vector<SettingName>& settingNames();
 
 // The address URLEdit gets when the store has none.

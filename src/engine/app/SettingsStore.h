@@ -3,19 +3,17 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMap>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 #include <optional>
 
-class QIODevice;
+#include "core/RegistryExport.h"
 
 namespace ko {
 
-// Stored values by name. Each keeps the type it was written with: int (dword), QString (string) or
-// QByteArray (binary; a date is the 8 bytes of its day count).
-using SettingsValues = QMap<QString, QVariant>;
+// Stored values by name, each with its type; a date is the 8 bytes of its day count.
+using SettingsValues = RegistryValues;
 
 // The store's format for QSettings, registered on first use.
 QSettings::Format settingsFormat();
@@ -33,8 +31,7 @@ bool saveSettingsFile(const QString& path, const SettingsValues& values);
 // A value by name, the case of the letters aside as in the registry.
 std::optional<QVariant> findSetting(const SettingsValues& values, const QString& name);
 
-// The format itself: the values of one registry key as regedit exports them. The reader skips what it
-// cannot parse and never fails; the writer writes UTF-8 with CR LF.
+// The format itself: the values of the program's key "HKEY_CURRENT_USER\SOFTWARE\Brandlof\OrakelCH".
 bool readRegistryExport(QIODevice& device, QSettings::SettingsMap& values);
 bool writeRegistryExport(QIODevice& device, const QSettings::SettingsMap& values);
 

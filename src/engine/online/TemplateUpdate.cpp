@@ -1,0 +1,104 @@
+// The template update: one https GET, and the template replaced only by a complete, newer text.
+#include "online/TemplateUpdate.h"
+
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace ko {
+
+namespace {
+
+const char* kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
+const char* kAccept = "text/html, */*";
+
+}  // namespace
+
+QUrl templateUpdateUrl(const QString& scriptServer, const QString& templatePath) {
+    QString base = scriptServer.trimmed();
+    if (!base.endsWith(u'/')) base += u'/';
+    QUrl folder(base, QUrl::StrictMode);
+    if (!folder.isValid() || folder.scheme() != QLatin1String("https") || folder.host().isEmpty()) return {};
+    QString name = QFileInfo(templatePath).fileName() + QStringLiteral(".txt");
+    return folder.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(name))));
+}
+
+bool isTemplateText(const QString& contentType, const QByteArray& body) {
+    if (!contentType.isEmpty() && !contentType.startsWith(QLatin1String("text/"), Qt::CaseInsensitive))
+        return false;
+    for (char c : body) {
+        auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return false;
+    }
+    return true;
+}
+
+TemplateUpdate::TemplateUpdate(QObject* parent) : QObject(parent) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, &TemplateUpdate::abort);
+}
+
+TemplateUpdate::~TemplateUpdate() {
+    if (!reply_) return;
+    reply_->disconnect(this);
+    reply_->abort();
+    reply_->deleteLater();
+}
+
+bool TemplateUpdate::start(const QString& scriptServer, const QString& templatePath) {
+    if (reply_) return false;
+    QUrl url = templateUpdateUrl(scriptServer, templatePath);
+    if (url.isEmpty() || !QFileInfo(templatePath).isFile()) return false;
+    templatePath_ = templatePath;
+    body_.clear();
+    tooLarge_ = false;
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", kAccept);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
+    // A redirect could lead away from https: it counts as a failure.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    reply_ = manager_.get(request);
+    connect(reply_, &QNetworkReply::readyRead, this, &TemplateUpdate::onReadyRead);
+    connect(reply_, &QNetworkReply::finished, this, &TemplateUpdate::onFinished);
+    deadline_.start(timeout_);
+    return true;
+}
+
+void TemplateUpdate::abort() {
+    if (reply_) reply_->abort();
+}
+
+void TemplateUpdate::onReadyRead() {
+    body_ += reply_->readAll();
+    if (body_.size() <= kMaxSize) return;
+    tooLarge_ = true;
+    reply_->abort();
+}
+
+void TemplateUpdate::onFinished() {
+    QNetworkReply* reply = reply_;
+    if (reply->isOpen()) body_ += reply->readAll();
+    deadline_.stop();
+    TemplateUpdateEnd result = replaceIfNewer(reply);
+    reply_ = nullptr;
+    reply->deleteLater();
+    emit finished(result);
+}
+
+TemplateUpdateEnd TemplateUpdate::replaceIfNewer(QNetworkReply* reply) {
+    int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status != 200 || tooLarge_ || body_.size() > kMaxSize ||
+        !isTemplateText(reply->header(QNetworkRequest::ContentTypeHeader).toString(), body_))
+        return TemplateUpdateEnd::Failed;
+    QDateTime serverTime = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
+    QFileInfo local(templatePath_);
+    if (!local.isFile()) return TemplateUpdateEnd::Failed;
+    if (!serverTime.isValid() || serverTime <= local.lastModified()) return TemplateUpdateEnd::NotNewer;
+    QSaveFile file(templatePath_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size() || !file.commit())
+        return TemplateUpdateEnd::Failed;
+    return TemplateUpdateEnd::Replaced;
+}
+
+}  // namespace ko
