@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 #include "core/Dates.h"
 
@@ -57,6 +58,12 @@ void setChecked(QAbstractButton* button, bool checked) {
     if (button->isChecked() == checked) return;
     QSignalBlocker blocker(button);
     button->setChecked(checked);
+}
+
+void setValue(QSpinBox* spinner, int value) {
+    if (spinner->value() == value) return;
+    QSignalBlocker blocker(spinner);
+    spinner->setValue(value);
 }
 
 void setDate(QDateEdit* picker, double dayCount) {

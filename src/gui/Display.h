@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 class QWidget;
 
 namespace display {
@@ -25,6 +26,7 @@ void setText(QLabel* label, const QString& text);
 void setText(QLineEdit* edit, const QString& text);
 void setEditText(QComboBox* combo, const QString& text);
 void setChecked(QAbstractButton* button, bool checked);
+void setValue(QSpinBox* spinner, int value);
 // A day count the picker cannot show leaves it as it is.
 void setDate(QDateEdit* picker, double dayCount);
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -12,11 +12,17 @@
 #include <QLayout>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 
 #include "HintRelay.h"
 #include "QtLanguage.h"
 #include "Scaling.h"
+#include "SlipRender.h"
+#include "WebLinks.h"
 #include "app/Settings.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm5.h"
+#include "dialogs/THKSForm.h"
 #include "pages/CalculationPage.h"
 #include "pages/ChartPage.h"
 #include "pages/DatabasePage.h"
@@ -199,8 +205,75 @@ void TForm1::buildStartup() {
 void TForm1::commandLineTips() {
     if (arguments_.value(0) != QLatin1String("D")) return;
     state_->Textladen(arguments_.value(1));
-    // The play slip of the loaded rows is printed here.
+    if (!pdfOutput_.isEmpty()) {
+        printSlipToPdf();
+        return;
+    }
+    SpeedButton12Click();
     close();
+}
+
+void TForm1::printSlipToPdf() {
+    state_->SpeedButton12Prepare();
+    ko::SlipPage page = state_->SpeedButton12Print();
+    render::writeSlipPdf(page, render::loadSlipPicture(state_->Home, page.layout), pdfOutput_);
+    // As closing the window would: the settings are saved.
+    ko::writeSettings(*state_, true, height(), width());
+    pdfWritten_ = true;
+}
+
+void TForm1::startWithoutWindow() {
+    auto toStandardError = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
+    host_->messageHook = toStandardError;
+    host_->questionHook = [toStandardError](const QString& text, const QString&) {
+        toStandardError(text);
+        return false;
+    };
+    startupScheduled_ = true;
+    // Queued, so the exit reaches the running event loop.
+    QTimer::singleShot(0, this, [this, toStandardError] {
+        startup_.run([this] { QCoreApplication::exit(pdfWritten_ ? 0 : 1); },
+                     [toStandardError](const QString&, const ko::Error& error) {
+                         toStandardError(error.message());
+                         QCoreApplication::exit(1);
+                     });
+    });
+}
+
+template <class Dialog>
+Dialog* TForm1::dialog() {
+    auto* found = findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
+    return found ? found : new Dialog(this);
+}
+
+void TForm1::SpeedButton12Click() {
+    run([this] { state_->SpeedButton12Prepare(); });
+    int result = dialog<TForm5>()->ask(*state_, *this);
+    if (result == TForm5::kOnline) {
+        OnlineTippClick();
+        return;
+    }
+    if (result != QDialog::Accepted) return;
+    std::optional<ko::SlipPage> page;
+    run([this, &page] { page = state_->SpeedButton12Print(); });
+    if (page)
+        dialog<TForm4>()->QuickRep1Preview(*page, render::loadSlipPicture(state_->Home, page->layout),
+                                           *host_);
+}
+
+void TForm1::OnlineTippClick() { AutoWebScript(); }
+
+void TForm1::AutoWebScript() {
+    std::optional<ko::AutoWebScriptStart> start;
+    run([this, &start] { start = state_->AutoWebScriptBegin(); });
+    if (!start) return;
+    if (!start->programFound) {
+        if (!start->openAddress.isEmpty()) weblinks::openWebAddress(start->openAddress);
+        return;
+    }
+    std::optional<ko::ScriptChoice> choice = dialog<THKSForm>()->ask(
+        start->choice, state_->Home + QStringLiteral("Script"), state_->ScriptServer, *host_);
+    if (choice) run([this, &start, &choice] { state_->AutoWebScriptConfirmed(*start, *choice); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -329,6 +402,8 @@ void TForm1::buildTipFileDialogs() {
     connect(tipPage, &TipPage::SpeedButton16Clicked, this, &TForm1::SpeedButton16Click);
     connect(tipPage, &TipPage::BitBtn7Clicked, this, &TForm1::BitBtn7Click);
     connect(tipPage, &TipPage::LosnummerClicked, this, &TForm1::LosnummerClick);
+    connect(tipPage, &TipPage::SpeedButton12Clicked, this, &TForm1::SpeedButton12Click);
+    connect(tipPage, &TipPage::OnlineTippClicked, this, &TForm1::OnlineTippClick);
 }
 
 void TForm1::SpeedButton15Click() {

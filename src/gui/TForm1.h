@@ -38,6 +38,11 @@ public:
     bool startupFinished() const { return startup_.status() == ko::StartupSequence::Status::Finished; }
     // The positional arguments of the command line; start-up acts on "D" and a tip file.
     void setArguments(const QStringList& arguments) { arguments_ = arguments; }
+    // With "D FILE": the play slip goes into this PDF, without any window and without asking.
+    void setPdfOutput(const QString& path) { pdfOutput_ = path; }
+    // Runs the start-up without showing the window, for the print into a PDF; messages go to standard error
+    // and the application exits when it is done, with status 1 when no PDF was written.
+    void startWithoutWindow();
     ko::DrawingUpdate& drawingUpdate() { return *update_; }
     // The update buttons, the menu item and start-up: runs the drawing update without blocking the window.
     ko::UpdateStart KugelOrakelClick(ko::UpdateOrigin origin);
@@ -73,6 +78,15 @@ private:
     void SpeedButton16Click();
     void BitBtn7Click();
     void LosnummerClick();
+    // The play slip: the print settings, then the preview of the print or the online submission.
+    void SpeedButton12Click();
+    void OnlineTippClick();
+    void AutoWebScript();
+    // "D FILE --pdf OUT": the print job with the print settings as prepared, into the PDF.
+    void printSlipToPdf();
+    // The dialogs the program entry creates; made here when it did not.
+    template <class Dialog>
+    Dialog* dialog();
     // Start-up with "D FILE": the tip file is loaded and the program ends.
     void commandLineTips();
     void wireDrawingUpdate();
@@ -90,6 +104,8 @@ private:
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     QStringList arguments_;
+    QString pdfOutput_;
+    bool pdfWritten_ = false;
     ko::StartupSequence startup_;
     bool startupScheduled_ = false;
     // How much the pages are scaled against their designed look.

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
 
 #include "TForm1.h"
 #include "core/ProgramFolders.h"
@@ -25,10 +27,19 @@ QFont programFont() {
 
 struct Options {
     QString home;
-    QString settingsFile;  // empty: the per-user file
+    QString settingsFile;      // empty: the per-user file
+    QString netzSettingsFile;  // empty: beside the settings file
     // "D" and a tip file: load it, print it and end.
     QStringList arguments;
+    QString pdf;  // with "D": the print goes into this file, without any window
 };
+
+// A print into a PDF shows no window, so it needs no display.
+void noDisplayForPdf(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--pdf") == 0 || qstrncmp(argv[i], "--pdf=", 6) == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 Options commandLine(const QApplication& app) {
     QCommandLineParser parser;
@@ -43,14 +54,35 @@ Options commandLine(const QApplication& app) {
                                              "configuration folder)."),
                               QStringLiteral("FILE"));
     parser.addOption(config);
+    QCommandLineOption netzConfig(
+        QStringLiteral("netz-config"),
+        QStringLiteral("The automation program's settings file (default: NetzButler.reg "
+                       "beside the settings file)."),
+        QStringLiteral("FILE"));
+    parser.addOption(netzConfig);
+    QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QStringLiteral("With D FILE.hlt: print the play slip into this PDF file, without any "
+                       "window, and end (exit status 0, or 1 with the error on standard "
+                       "error)."),
+        QStringLiteral("OUT.pdf"));
+    parser.addOption(pdf);
     parser.process(app);
-    return {parser.isSet(home) ? ko::normaliseFolder(parser.value(home)) : ko::defaultHome(),
-            parser.value(config), parser.positionalArguments()};
+    Options options{parser.isSet(home) ? ko::normaliseFolder(parser.value(home)) : ko::defaultHome(),
+                    parser.value(config), parser.value(netzConfig), parser.positionalArguments(),
+                    parser.value(pdf)};
+    if (!options.pdf.isEmpty() &&
+        (options.arguments.size() < 2 || options.arguments[0] != QLatin1String("D"))) {
+        std::fprintf(stderr, "kugelorakel: --pdf goes with D FILE.hlt\n");
+        std::exit(2);
+    }
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    noDisplayForPdf(argc, argv);
     QApplication app(argc, argv);
     // The per-user folders of the history and the settings are named after it. No display name: the
     // window's title is its caption alone.
@@ -64,6 +96,7 @@ int main(int argc, char* argv[]) {
 
     TForm1 form1(options.home);
     form1.state().settingsFile = options.settingsFile;
+    form1.state().netzSettingsFile = options.netzSettingsFile;
     form1.setArguments(options.arguments);
     // The dialogs belong to the main window and stay hidden until they are used.
     new TForm5(&form1);
@@ -71,6 +104,11 @@ int main(int argc, char* argv[]) {
     new TForm6(&form1);
     new TForm4(&form1);
     new THKSForm(&form1);
-    form1.show();
+    if (options.pdf.isEmpty()) {
+        form1.show();
+    } else {
+        form1.setPdfOutput(options.pdf);
+        form1.startWithoutWindow();
+    }
     return app.exec();
 }

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "GuiFixture.h"
+#include "ModalAnswer.h"
 #include "dialogs/TForm3.h"
 
 using guitest::FormFixture;
@@ -334,6 +335,8 @@ void TipFilesTest::startedWithDAndATipFileLoadsItAndEnds() {
     const QString path = f.home.filePath(QStringLiteral("schein.hlt"));
     kotest::writeFile(path, "5,6,7,8,9,10,2\r\n");
     f.form->setArguments({QStringLiteral("D"), path});
+    // The print settings of the play slip come; cancelled, nothing is printed.
+    guitest::whenShown<QDialog>([](QDialog* printSettings) { printSettings->reject(); });
     QVERIFY(f.start());
     QCOMPARE(rowShown(f, 0), QStringLiteral("5 6 7 8 9 10 2"));
     QVERIFY(!f.form->isVisible());

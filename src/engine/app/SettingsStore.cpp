@@ -11,23 +11,19 @@ namespace ko {
 
 namespace {
 
-const QString kKeyPath = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH");
+constexpr char kKeyPath[] = "HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH";
 
 }  // namespace
 
 bool readRegistryExport(QIODevice& device, QSettings::SettingsMap& values) {
-    return readRegistryKey(device, values, kKeyPath);
+    return readRegistryKey(device, values, QString::fromLatin1(kKeyPath));
 }
 
 bool writeRegistryExport(QIODevice& device, const QSettings::SettingsMap& values) {
-    return writeRegistryKey(device, values, kKeyPath);
+    return writeRegistryKey(device, values, QString::fromLatin1(kKeyPath));
 }
 
-QSettings::Format settingsFormat() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("reg"), readRegistryExport, writeRegistryExport);
-    return format;
-}
+QSettings::Format settingsFormat() { return registryFormat<kKeyPath>(); }
 
 QString defaultSettingsFile() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

@@ -20,7 +20,21 @@ using RegistryValues = QMap<QString, QVariant>;
 bool readRegistryKey(QIODevice& device, QSettings::SettingsMap& values, const QString& keyPath);
 bool writeRegistryKey(QIODevice& device, const QSettings::SettingsMap& values, const QString& keyPath);
 
-// Every value of a file in a format registered over the two functions above. A missing or unreadable file
+// The QSettings format of the key `KeyPath`, registered on first use over the two functions above.
+template <const char* KeyPath>
+QSettings::Format registryFormat() {
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("reg"),
+        [](QIODevice& device, QSettings::SettingsMap& values) {
+            return readRegistryKey(device, values, QString::fromLatin1(KeyPath));
+        },
+        [](QIODevice& device, const QSettings::SettingsMap& values) {
+            return writeRegistryKey(device, values, QString::fromLatin1(KeyPath));
+        });
+    return format;
+}
+
+// Every value of a file in such a format. A missing or unreadable file
 // gives none, a damaged one what could be parsed; reading never changes the file.
 RegistryValues loadRegistryFile(const QString& path, QSettings::Format format);
 // Writes these values into the file in one atomic replacement; values it holds besides them stay.

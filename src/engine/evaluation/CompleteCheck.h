@@ -7,6 +7,7 @@
 
 #include "evaluation/RowCheck.h"
 #include "generation/TipRows.h"
+#include "printing/PrintSettings.h"
 
 namespace ko {
 
@@ -24,12 +25,6 @@ struct CompleteCheckResult {
 // row that cannot be checked partly keeps.
 CompleteCheckResult checkAllRows(std::array<TipRow, 14>& rows, const CheckDrawing& Zahl,
                                  const RowCheckResult& lastCheck);
-
-// One Joker lot number of the print settings: six digits and the box that enables it.
-struct JokerLot {
-    bool enabled = false;
-    std::array<int, 6> digits{};
-};
 
 // The Replay label, which shows the player's Replay number and a Joker lot that won.
 struct LotLabel {

@@ -10,20 +10,7 @@ namespace ko {
 
 namespace {
 
-const QString kKeyPath = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\NetzButler\\Settings");
-
-bool readKey(QIODevice& device, QSettings::SettingsMap& values) {
-    return readRegistryKey(device, values, kKeyPath);
-}
-bool writeKey(QIODevice& device, const QSettings::SettingsMap& values) {
-    return writeRegistryKey(device, values, kKeyPath);
-}
-
-QSettings::Format netzFormat() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("reg"), readKey, writeKey);
-    return format;
-}
+constexpr char kKeyPath[] = "HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\NetzButler\\Settings";
 
 // All its values are strings; one of another type reads as empty.
 QString text(const RegistryValues& values, const char* name) {
@@ -34,7 +21,7 @@ QString text(const RegistryValues& values, const char* name) {
 }  // namespace
 
 NetzSettings readNetzSettings(const QString& file) {
-    RegistryValues values = loadRegistryFile(file, netzFormat());
+    RegistryValues values = loadRegistryFile(file, registryFormat<kKeyPath>());
     return {text(values, "Path"),
             text(values, "SwissLottoScript"),
             text(values, "SwissLottoZahl1"),
@@ -45,7 +32,7 @@ NetzSettings readNetzSettings(const QString& file) {
 
 bool writeNetzSettings(const QString& file, const NetzSettings& s) {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    return saveRegistryFile(file, netzFormat(),
+    return saveRegistryFile(file, registryFormat<kKeyPath>(),
                             {{QStringLiteral("SwissLottoScript"), s.SwissLottoScript},
                              {QStringLiteral("SwissLottoZahl1"), s.SwissLottoZahl1},
                              {QStringLiteral("SwissLottoText1"), s.SwissLottoText1},

@@ -138,6 +138,8 @@ void TipPage::bindTipFileButtons() {
     connect(ui_->SpeedButton16, &QToolButton::clicked, this, &TipPage::SpeedButton16Clicked);
     connect(ui_->BitBtn7, &QPushButton::clicked, this, &TipPage::BitBtn7Clicked);
     connect(ui_->Losnummer, &ClickLabel::clicked, this, &TipPage::LosnummerClicked);
+    connect(ui_->SpeedButton12, &QPushButton::clicked, this, &TipPage::SpeedButton12Clicked);
+    connect(ui_->OnlineTipp, &QPushButton::clicked, this, &TipPage::OnlineTippClicked);
 }
 
 void TipPage::boxTextChanged(int row, int box) {

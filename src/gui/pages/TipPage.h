@@ -29,6 +29,8 @@ signals:
     void SpeedButton16Clicked();  // load the rows from a tip file
     void BitBtn7Clicked();        // the print-out
     void LosnummerClicked();      // the player's Replay number
+    void SpeedButton12Clicked();  // the play slip: print settings, then the print or the online submission
+    void OnlineTippClicked();     // the online submission
 
 protected:
     void changeEvent(QEvent* event) override;

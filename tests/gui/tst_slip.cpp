@@ -1,0 +1,219 @@
+// The play slip from the window: the print settings, the preview, the PDF and the online submission.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiFixture.h"
+#include "ModalAnswer.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm5.h"
+#include "dialogs/THKSForm.h"
+#include "online/NetzButler.h"
+#include "printing/LotNumbers.h"
+
+using guitest::FormFixture;
+using guitest::whenShown;
+
+namespace {
+
+void fillRows(FormFixture& f) {
+    for (int r = 0; r < 2; ++r)
+        for (int b = 0; b < 6; ++b) f.state().setBoxText(r, b, QString::number(b + 1 + 6 * r));
+    f.state().setLuckyText(0, QStringLiteral("3"));
+    f.form->refresh();
+}
+
+void clickPrint(FormFixture& f) { QTest::mouseClick(f.find<QPushButton>("SpeedButton12"), Qt::LeftButton); }
+
+template <class T>
+T* child(QWidget* dialog, const char* name) {
+    T* widget = dialog->findChild<T*>(QLatin1String(name));
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+}
+
+QString price(double amount) { return QLocale().toCurrencyString(amount, QString(), 2); }
+
+// A stand-in for the automation program that records its arguments, NUL-terminated, and the store that names
+// its folder.
+QString installStandIn(FormFixture& f) {
+    QString folder = f.home.filePath(QStringLiteral("netz"));
+    QDir().mkpath(folder);
+    QString program = QDir(folder).filePath(QStringLiteral("NetzDiener.exe"));
+    kotest::writeFile(
+        program,
+        "#!/bin/sh\nout=\"$(dirname \"$0\")/arguments\"\n"
+        "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$out.part\" && mv \"$out.part\" \"$out\"\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    kotest::writeFile(f.state().netzSettingsPath(),
+                      "Windows Registry Editor Version 5.00\r\n\r\n"
+                      "[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\NetzButler\\Settings]\r\n\"Path\"=\"" +
+                          folder.toUtf8() + "\"\r\n");
+    return QDir(folder).filePath(QStringLiteral("arguments"));
+}
+
+}  // namespace
+
+class SlipTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theDialogOpensPreparedWithItsControls();
+    void lotNumberButtons();
+    void okTakesTheSettingsAndShowsThePreview();
+    void theAbortButtonKeepsTheOffsets();
+    void onlineFromThePrintSettingsStartsTheAutomationProgram();
+    void aMissingAutomationProgramOffersItsInstallation();
+};
+
+void SlipTest::theDialogOpensPreparedWithItsControls() {
+    FormFixture f;  // today is Saturday, 12 June 2021
+    QVERIFY(f.start());
+    fillRows(f);
+    f.state().TippTop = 60;
+    f.state().jokerLots[1].enabled = true;
+    f.state().jokerLots[1].digits = {0, 4, 1, 9, 3, 7};
+    QStringList seen;
+    whenShown<TForm5>([&](TForm5* d) {
+        seen << d->objectName() << d->windowTitle();
+        seen << QString::number(child<QCheckBox>(d, "CheckBox1")->isChecked())
+             << QString::number(child<QCheckBox>(d, "CheckBox2")->isChecked());
+        seen << child<QLineEdit>(d, "Edit1")->text() << child<QLineEdit>(d, "Edit2")->text();
+        seen << child<QLineEdit>(d, "Edit3")->text() + child<QLineEdit>(d, "Edit10")->text() +
+                    child<QLineEdit>(d, "Edit14")->text();
+        seen << child<QComboBox>(d, "ComboBox2")->currentText()
+             << child<QComboBox>(d, "ComboBox1")->currentText();
+        seen << child<QLabel>(d, "Label4")->text();
+        child<QCheckBox>(d, "CheckBox2")->click();  // both days: the price doubles
+        seen << child<QLabel>(d, "Label4")->text();
+        child<QCheckBox>(d, "CheckBox1")->click();
+        child<QCheckBox>(d, "CheckBox2")->click();  // no day: nothing to pay
+        seen << child<QLabel>(d, "Label4")->text();
+        for (const char* name : {"CheckBox3", "CheckBox4", "CheckBox7", "CheckBox5", "SpeedButton1",
+                                 "SpeedButton6", "BitBtn1", "BitBtn2", "BitBtn3", "UpDown20", "Edit20"})
+            seen << QString::fromLatin1(d->findChild<QWidget*>(QLatin1String(name)) ? name : "missing");
+        child<QPushButton>(d, "BitBtn1")->click();
+    });
+    clickPrint(f);
+    QCOMPARE(seen.mid(0, 12),
+             QStringList({"Form5", "Drucckeeinstellungen für den Lottoschein", "1", "0", "60", "32", "047",
+                          "Romande", "A4", price(2 * 1.5 + 1 + 2), price(2 * 6), price(0)}));
+    QVERIFY(!seen.contains("missing"));
+}
+
+void SlipTest::lotNumberButtons() {
+    FormFixture f;
+    QVERIFY(f.start());
+    f.state().params.RadioGroup2 = 1;
+    f.state().random.seed(99);
+    QString shown;
+    whenShown<TForm5>([&](TForm5* d) {
+        child<QToolButton>(d, "SpeedButton5")->click();  // Joker 3
+        for (int n = 15; n <= 20; ++n)
+            shown += child<QLineEdit>(d, qPrintable(QStringLiteral("Edit%1").arg(n)))->text();
+        f.state().jokerLots[0].digits = {0, 4, 1, 9, 3, 7};
+        d->showState();
+        child<QToolButton>(d, "SpeedButton3")->click();  // look up Joker 1
+        child<QPushButton>(d, "BitBtn1")->click();
+    });
+    clickPrint(f);
+    ko::RandomGenerator replica;
+    replica.seed(99);
+    QCOMPARE(shown, ko::lotText(ko::drawLotDigits(replica)));  // no clash with the three drawings
+    QCOMPARE(f.state().printSettings.SpielZahlTest, 1);
+    QCOMPARE(f.messages, QStringList{"LosNr. wurde am 05.06.2021 als Joker gezogen"});
+}
+
+void SlipTest::okTakesTheSettingsAndShowsThePreview() {
+    FormFixture f;
+    QVERIFY(f.start());
+    fillRows(f);
+    QPageLayout layout;
+    QString pdf = f.home.filePath(QStringLiteral("schein.pdf"));
+    f.form->host().fileHook = [&](QFileDialog&) { return std::optional<QString>(pdf); };
+    whenShown<TForm5>([&](TForm5* d) {
+        child<QSpinBox>(d, "UpDown1")->setValue(10);
+        child<QSpinBox>(d, "UpDown2")->setValue(20);
+        child<QComboBox>(d, "ComboBox1")->setCurrentIndex(2);
+        child<QComboBox>(d, "ComboBox2")->setCurrentIndex(1);
+        whenShown<TForm4>([&](TForm4* preview) {
+            layout = preview->printer()->pageLayout();
+            preview->findChild<QAction*>(QStringLiteral("SavePdf"))->trigger();
+            preview->close();
+        });
+        child<QPushButton>(d, "BitBtn2")->click();
+    });
+    clickPrint(f);
+    QCOMPARE(f.state().TippTop, 10);
+    QCOMPARE(f.state().TippLeft, 20);
+    QCOMPARE(f.state().Pageformat, 2);
+    QCOMPARE(f.state().ScheinBild, QStringLiteral("SwissLos"));
+    QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+    QCOMPARE(layout.pageSize().id(), QPageSize::A5);
+    QVERIFY(kotest::readFile(pdf).startsWith("%PDF"));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void SlipTest::theAbortButtonKeepsTheOffsets() {
+    FormFixture f;
+    QVERIFY(f.start());
+    whenShown<TForm5>([&](TForm5* d) {
+        child<QSpinBox>(d, "UpDown1")->setValue(99);
+        d->reject();  // the close box
+    });
+    clickPrint(f);
+    QCOMPARE(f.state().TippTop, 53);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void SlipTest::onlineFromThePrintSettingsStartsTheAutomationProgram() {
+    FormFixture f;
+    QVERIFY(f.start());
+    fillRows(f);
+    const QString arguments = installStandIn(f);
+    QDir(f.home.path()).mkpath("Script");
+    kotest::writeFile(f.home.filePath("Script/Swiss.hks"), "[Z1_1] [PLUS1] [SA] [MI]");
+    f.state().ScriptServer = QStringLiteral("http://127.0.0.1:1/");  // not https: nothing is asked
+    const QString text1 = QStringLiteral("Er sagte \"ja\" \" -x");
+    QString shownTemplate;
+    whenShown<TForm5>([&](TForm5* d) {
+        child<QSpinBox>(d, "UpDown1")->setValue(99);
+        whenShown<THKSForm>([&](THKSForm* h) {
+            shownTemplate = child<QComboBox>(h, "LabeledEdit1")->currentText();
+            child<QLineEdit>(h, "LabeledEdit4")->setText(text1);
+            child<QPushButton>(h, "BitBtn2")->click();
+        });
+        child<QPushButton>(d, "BitBtn3")->click();
+    });
+    clickPrint(f);
+    QCOMPARE(f.state().TippTop, 53);
+    QCOMPARE(shownTemplate, QDir(f.home.path()).absoluteFilePath("Script/Swiss.hks"));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(arguments); }, 10000));
+    QStringList got = QString::fromUtf8(kotest::readFile(arguments)).split(QChar(0));
+    got.removeLast();
+    const QString script = QDir(f.home.path()).absoluteFilePath("Tipps/20210612.hks");
+    QCOMPARE(got, QStringList({"START", script, "0", text1, "0", ""}));
+    QCOMPARE(kotest::readFile(script), QByteArray("1 3 JA NEIN"));
+    QCOMPARE(ko::readNetzSettings(f.state().netzSettingsPath()).SwissLottoText1, text1);
+}
+
+void SlipTest::aMissingAutomationProgramOffersItsInstallation() {
+    FormFixture f;
+    QVERIFY(f.start());
+    f.answer = false;
+    QTest::mouseClick(f.find<QPushButton>("OnlineTipp"), Qt::LeftButton);
+    QCOMPARE(f.questions,
+             QStringList({"Netz-Diener jetzt installieren?", "Brandlofs Netz-Diener installieren?"}));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(SlipTest)
+#include "tst_slip.moc"
