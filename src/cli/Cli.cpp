@@ -6,6 +6,7 @@
 
 #include "app/Settings.h"
 #include "core/Dates.h"
+#include "core/IntConv.h"
 #include "core/ProgramFolders.h"
 
 namespace cli {
@@ -113,6 +114,14 @@ void applyDrawingDays(ko::MainState& s, Args& args) {
         s.printSettings.CheckBox1 = parseOnOff(QStringLiteral("--sa"), *sa);
     if (auto mi = args.take(QStringLiteral("--mi")))
         s.printSettings.CheckBox2 = parseOnOff(QStringLiteral("--mi"), *mi);
+}
+
+void applySeed(ko::MainState& s, Args& args) {
+    auto seed = args.take(QStringLiteral("--seed"));
+    if (!seed) return;
+    auto number = ko::toInt(*seed);
+    if (!number) throw UsageError(QStringLiteral("--seed takes a whole number in the 32-bit range"));
+    s.random.seed(static_cast<uint32_t>(*number));
 }
 
 void fillRows(ko::MainState& s, const QStringList& rowOptions) {

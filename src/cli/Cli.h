@@ -72,6 +72,9 @@ void applyDayFilters(ko::MainState& s, Args& args);
 void applyDrawingDays(ko::MainState& s, Args& args);
 // --joker none or a list such as 1,3: which Joker boxes of the print settings are ticked.
 void applyJokerBoxes(ko::MainState& s, Args& args);
+// --seed N: N, a whole number in the 32-bit range, becomes the generator's state as "Glückszahl setzen" makes
+// it; without it the state stays as seeded from the clock.
+void applySeed(ko::MainState& s, Args& args);
 // Each --row fills the next row as typing would; L, the lucky-number text, is "-" when left out.
 // With any --row all fourteen rows are cleared first, so none of the stored rows stays.
 void fillRows(ko::MainState& s, const QStringList& rowOptions);

@@ -88,15 +88,6 @@ int runPrice(const GlobalOptions& options, Args& args) {
     return 0;
 }
 
-// N as the seed of "Glückszahl setzen": a whole number in the 32-bit range.
-void applySeed(ko::MainState& s, Args& args) {
-    auto seed = args.take(QStringLiteral("--seed"));
-    if (!seed) return;
-    auto number = ko::toInt(*seed);
-    if (!number) throw UsageError(QStringLiteral("--seed takes a whole number in the 32-bit range"));
-    s.random.seed(static_cast<uint32_t>(*number));
-}
-
 int runLotNumber(const GlobalOptions& options, Args& args) {
     auto criterion = args.take(QStringLiteral("--criterion"));
     auto engine = startEngine(options);
