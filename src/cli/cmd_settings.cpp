@@ -106,7 +106,7 @@ const RegisterCommand settings{
      "  The settings file (see --config) as the window reads it at start-up and writes it when\n"
      "  it closes. list prints one line per stored value, in the order the program keeps them\n"
      "  (the check boxes, spinners, row boxes and lucky numbers, then the single values,\n"
-     "  Server last; values the program does not know follow):\n"
+     "  Server and ScriptServer last; values the program does not know follow):\n"
      "    NAME = TYPE:VALUE\n"
      "  with TYPE dword (a decimal number), string (the text as it stands), date (dd.mm.yyyy)\n"
      "  or binary (hex bytes). get prints TYPE:VALUE of one value (exit 1 when it is not\n"
