@@ -69,6 +69,7 @@ private slots:
     void theDialogOpensPreparedWithItsControls();
     void lotNumberButtons();
     void okTakesTheSettingsAndShowsThePreview();
+    void aSecondPrintShowsItsOwnPage();
     void theAbortButtonKeepsTheOffsets();
     void onlineFromThePrintSettingsStartsTheAutomationProgram();
     void aMissingAutomationProgramOffersItsInstallation();
@@ -160,6 +161,27 @@ void SlipTest::okTakesTheSettingsAndShowsThePreview() {
     QCOMPARE(layout.pageSize().id(), QPageSize::A5);
     QVERIFY(kotest::readFile(pdf).startsWith("%PDF"));
     QVERIFY(f.messages.isEmpty());
+}
+
+void SlipTest::aSecondPrintShowsItsOwnPage() {
+    FormFixture f;
+    QVERIFY(f.start());
+    fillRows(f);
+    QList<QPageLayout::Orientation> drawn;
+    for (int paper : {0, 1}) {
+        whenShown<TForm5>([&](TForm5* d) {
+            child<QComboBox>(d, "ComboBox1")->setCurrentIndex(paper);
+            whenShown<TForm4>([&](TForm4* preview) {
+                QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                                 [&](QPrinter* printer) { drawn << printer->pageLayout().orientation(); });
+                QTimer::singleShot(0, preview, &QDialog::accept);
+            });
+            child<QPushButton>(d, "BitBtn2")->click();
+        });
+        clickPrint(f);
+    }
+    QVERIFY(drawn.contains(QPageLayout::Landscape));
+    QCOMPARE(drawn.last(), QPageLayout::Landscape);
 }
 
 void SlipTest::theAbortButtonKeepsTheOffsets() {

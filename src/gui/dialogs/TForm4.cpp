@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
@@ -29,6 +30,8 @@ void TForm4::QuickRep1Preview(const ko::SlipPage& page, const QImage& picture, G
     picture_ = picture;
     host_ = &host;
     if (page.paper) printer()->setPageLayout(render::slipPageLayout(*page.paper));
+    // The dialog keeps its preview between prints: this print's page is drawn afresh.
+    if (auto* preview = findChild<QPrintPreviewWidget*>()) preview->updatePreview();
     exec();
     host_ = nullptr;
 }
