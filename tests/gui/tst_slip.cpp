@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../engine/FixtureHttpServer.h"
+#include "../engine/TestCertificate.h"
 #include "GuiFixture.h"
 #include "ModalAnswer.h"
 #include "dialogs/TForm4.h"
@@ -72,6 +74,7 @@ private slots:
     void aSecondPrintShowsItsOwnPage();
     void theAbortButtonKeepsTheOffsets();
     void onlineFromThePrintSettingsStartsTheAutomationProgram();
+    void okWaitsForANewerTemplateFromTheServer();
     void aMissingAutomationProgramOffersItsInstallation();
 };
 
@@ -225,6 +228,31 @@ void SlipTest::onlineFromThePrintSettingsStartsTheAutomationProgram() {
     QCOMPARE(got, QStringList({"START", script, "0", text1, "0", ""}));
     QCOMPARE(kotest::readFile(script), QByteArray("1 3 JA NEIN"));
     QCOMPARE(ko::readNetzSettings(f.state().netzSettingsPath()).SwissLottoText1, text1);
+}
+
+void SlipTest::okWaitsForANewerTemplateFromTheServer() {
+    kotest::TestCertificate certificate;
+    if (!certificate.failure.isEmpty()) QSKIP(qPrintable(certificate.failure));
+    kotest::FixtureHttpServer server(
+        [](const kotest::FixtureRequest&) {
+            return kotest::FixtureAnswer::http(200, "OK", "neu [Z1_1]",
+                                               "Last-Modified: Sun, 01 Jan 2090 00:00:00 GMT\r\n");
+        },
+        certificate.server);
+    FormFixture f;
+    QVERIFY(f.start());
+    fillRows(f);
+    const QString arguments = installStandIn(f);
+    QDir(f.home.path()).mkpath("Script");
+    const QString templ = f.home.filePath("Script/Swiss.hks");
+    kotest::writeFile(templ, "alt [Z1_1]");
+    f.state().ScriptServer = server.url() + QStringLiteral("/scripts/");
+    whenShown<THKSForm>([](THKSForm* h) { child<QPushButton>(h, "BitBtn2")->click(); });
+    QTest::mouseClick(f.find<QPushButton>("OnlineTipp"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(arguments); }, 10000));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(kotest::readFile(templ), QByteArray("neu [Z1_1]"));
+    QCOMPARE(kotest::readFile(f.home.filePath("Tipps/20210612.hks")), QByteArray("neu 1"));
 }
 
 void SlipTest::aMissingAutomationProgramOffersItsInstallation() {

@@ -26,7 +26,6 @@ public:
     // cancelled.
     std::optional<ko::ScriptChoice> ask(const ko::ScriptChoice& stored, const QString& scriptFolder,
                                         const QString& scriptServer, GuiHost& host);
-    ko::TemplateUpdate& templateUpdate() { return update_; }
 
 private:
     void FormShow();
