@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "app/LanguageFiles.h"
 #include "app/Settings.h"
 #include "core/Dates.h"
 #include "core/IntConv.h"
@@ -26,11 +27,15 @@ std::unique_ptr<Engine> startEngine(const GlobalOptions& options) {
     s.loadMessages(QStringLiteral("de"));
     s.settingsFile = options.config;
     s.netzSettingsFile = options.netzConfig;
+    ko::WindowCallbacks window;
+    // --lang stands in for the stored language; Sprache itself stays as stored.
+    if (!options.lang.isEmpty())
+        window.applyLanguage = [&s, lang = options.lang](int) { s.loadMessages(lang); };
     // The store is only read: the tool writes it in `orakel settings set` alone.
     if (options.defaults)
-        ko::readSettings(s, {});
+        ko::readSettings(s, {}, window);
     else
-        ko::startupSettings(s);
+        ko::startupSettings(s, window);
     s.convertOldHistory();
     s.seedRandomFromClock();
     s.startupDates();
@@ -44,6 +49,12 @@ GlobalOptions takeGlobalOptions(Args& args) {
     if (auto config = args.take(QStringLiteral("--config"))) options.config = *config;
     if (auto netz = args.take(QStringLiteral("--netz-config"))) options.netzConfig = *netz;
     options.defaults = args.takeFlag(QStringLiteral("--defaults"));
+    if (auto lang = args.take(QStringLiteral("--lang"))) {
+        if (!ko::languageIndex(*lang))
+            throw UsageError(QStringLiteral("--lang takes one of de, en, fr, it, sp, tr, ru, pl, cz, nl: ") +
+                             *lang);
+        options.lang = *lang;
+    }
     return options;
 }
 
@@ -162,6 +173,11 @@ bool evaluateFor(ko::MainState& s, const QStringList& positional) {
 std::vector<Command>& commands() {
     static std::vector<Command> table;
     return table;
+}
+
+std::map<QString, ApplicationFactory>& applicationFactories() {
+    static std::map<QString, ApplicationFactory> factories;
+    return factories;
 }
 
 }  // namespace cli

@@ -1,8 +1,10 @@
 // The command-line tool's frame: global options, the command table, a engine over the engine.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +27,7 @@ struct GlobalOptions {
     QString config;              // --config, else the per-user settings file
     bool defaults = false;       // --defaults: the designed settings, the store ignored
     QString netzConfig;          // --netz-config, else NetzButler.reg beside the settings file
+    QString lang;                // --lang: the code of the language whose messages the tool shows
 };
 
 // Messages go to standard error; questions are answered yes; no sound.
@@ -101,6 +104,15 @@ struct Command {
 std::vector<Command>& commands();
 struct RegisterCommand {
     explicit RegisterCommand(Command c) { commands().push_back(c); }
+};
+
+// A command that needs more than QCoreApplication (the windows, offscreen) makes its own application.
+using ApplicationFactory = std::unique_ptr<QCoreApplication> (*)(int& argc, char** argv);
+std::map<QString, ApplicationFactory>& applicationFactories();
+struct RegisterApplication {
+    RegisterApplication(const char* command, ApplicationFactory factory) {
+        applicationFactories()[QLatin1String(command)] = factory;
+    }
 };
 
 }  // namespace cli

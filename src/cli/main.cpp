@@ -13,7 +13,7 @@ const char* kIntro =
     "orakel - Kugelorakel from the command line\n"
     "\n"
     "usage: orakel [--home DIR] [--today YYYY-MM-DD] [--config FILE] [--netz-config FILE] [--defaults]\n"
-    "              COMMAND [ARGUMENTS]\n"
+    "              [--lang CODE] COMMAND [ARGUMENTS]\n"
     "\n"
     "  --home DIR      folder of the history file and of what the program writes\n"
     "                  (default: the per-user data folder)\n"
@@ -23,6 +23,8 @@ const char* kIntro =
     "  --netz-config FILE  the automation program's settings file (default: NetzButler.reg\n"
     "                  beside the settings file)\n"
     "  --defaults      start from the designed settings, ignoring the settings file\n"
+    "  --lang CODE     status texts and titles in that language (de, en, fr, it, sp, tr, ru,\n"
+    "                  pl, cz, nl) instead of the stored one\n"
     "\n"
     "Every command starts from the stored settings as the window does at start-up (parameters,\n"
     "tip rows, the player's Replay number, the Joker lot numbers, the dates), then applies its\n"
@@ -51,10 +53,13 @@ const cli::Command* findCommand(const QString& name) {
 }
 
 // The commands that draw a page get the fonts of a GUI application on the offscreen platform: orakel never
-// shows a window and needs no display.
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool drawsPages) {
+// shows a window and needs no display. A command that builds the windows makes its own application.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, const cli::Command& command) {
     std::unique_ptr<QCoreApplication> app;
-    if (drawsPages) {
+    auto factory = cli::applicationFactories().find(QLatin1String(command.name));
+    if (factory != cli::applicationFactories().end()) {
+        app = factory->second(argc, argv);
+    } else if (command.drawsPages) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
@@ -81,7 +86,7 @@ int main(int argc, char** argv) {
         QString name = words.takeFirst();
         const cli::Command* command = findCommand(name);
         if (!command) return usage(qPrintable(QStringLiteral("unknown command ") + name));
-        auto app = makeApplication(argc, argv, command->drawsPages);
+        auto app = makeApplication(argc, argv, *command);
         cli::Args args(words);
         if (args.takeFlag(QStringLiteral("--help"))) {
             std::printf("%s\n", command->usage);

@@ -15,11 +15,15 @@
 #include <cstdio>
 
 #include "HintRelay.h"
+#include "InterfaceTexts.h"
+#include "ProgramWindows.h"
 #include "QtLanguage.h"
 #include "Scaling.h"
 #include "SlipRender.h"
 #include "WebLinks.h"
+#include "app/LanguageFiles.h"
 #include "app/Settings.h"
+#include "app/TextExport.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
 #include "dialogs/THKSForm.h"
@@ -44,18 +48,13 @@ constexpr double kSmallestScale = 0.75;
 constexpr int kMinStoredSize = 200;
 constexpr int kMaxStoredSize = 10000;
 
-struct LanguageItem {
-    const char* name;
-    const char* caption;
-    int sprache;
-};
-// In the order of the menu, which is not the order of the language numbers.
-constexpr LanguageItem kLanguageItems[] = {
-    {"Deutsch1", "Deutsch", 0},         {"Franzsisch1", "Französisch", 2},
-    {"Italienisch1", "Italienisch", 9}, {"Englisch1", "Englisch", 1},
-    {"Spanisch1", "Spanisch", 3},       {"Trkisch1", "Türkisch", 4},
-    {"Russisch1", "Russisch", 5},       {"Polnisch1", "Polnisch", 8},
-    {"schechisch1", "Tschechisch", 7},  {"Niederlndisch1", "Niederländisch", 6},
+// The language items' handlers, in the order of the menu (ko::kLanguages).
+using LanguageHandler = void (TForm1::*)();
+constexpr LanguageHandler kLanguageHandlers[] = {
+    &TForm1::Deutsch1Click,       &TForm1::Franzsisch1Click, &TForm1::Italienisch1Click,
+    &TForm1::Englisch1Click,      &TForm1::Spanisch1Click,   &TForm1::Trkisch1Click,
+    &TForm1::Russisch1Click,      &TForm1::Polnisch1Click,   &TForm1::schechisch1Click,
+    &TForm1::Niederlndisch1Click,
 };
 
 // Switches a shared file dialog to tip files for one call; its own filter comes back however the call ends.
@@ -109,6 +108,7 @@ TForm1::TForm1(const QString& home, QWidget* parent)
     qtlanguage::apply(state_->Sprache);
     buildStartup();
     refresh();
+    keepDesignOrder({this});
 }
 
 TForm1::~TForm1() {
@@ -130,19 +130,20 @@ void TForm1::addPages() {
 
 void TForm1::buildLanguageMenu() {
     languages_ = new QActionGroup(this);
-    for (const LanguageItem& item : kLanguageItems) {
-        QAction* action = ui_->Sprache1->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
+    for (size_t i = 0; i < ko::kLanguages.size(); ++i) {
+        const ko::Language& language = ko::kLanguages[i];
+        QAction* action = ui_->Sprache1->addAction(QString::fromUtf8(language.caption));
+        action->setObjectName(QString::fromLatin1(language.menuItem));
         action->setCheckable(true);
-        action->setData(item.sprache);
+        action->setData(language.sprache);
         languages_->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, sprache = item.sprache] { languageItemClick(sprache); });
+        connect(action, &QAction::triggered, this, kLanguageHandlers[i]);
     }
     QAction* separator = ui_->Sprache1->addSeparator();
     separator->setObjectName(QStringLiteral("N1"));
     separator->setVisible(false);
     ui_->Sprache1->addAction(ui_->Export1);
+    connect(ui_->Export1, &QAction::triggered, this, &TForm1::Export1Click);
 }
 
 void TForm1::buildStatusBar() {
@@ -174,11 +175,7 @@ void TForm1::buildStartup() {
         s.groesse = height();
         s.startupChartMarks();
     });
-    addStartupAction(QStringLiteral("working state"), [&s] {
-        s.startupBegin();
-        // German until the stored language is applied, so a store without one still has its texts.
-        s.loadMessages(QStringLiteral("de"));
-    });
+    addStartupAction(QStringLiteral("working state"), [&s] { s.startupBegin(); });
     addStartupAction(QStringLiteral("settings"), [this, &s] {
         ko::WindowCallbacks window;
         window.applyLanguage = [this](int sprache) { languageItemClick(sprache); };
@@ -341,14 +338,36 @@ void TForm1::showStatus() {
     panel1_->setText(state_->statusPanel1);
 }
 
+void TForm1::Deutsch1Click() { languageItemClick(0); }
+void TForm1::Englisch1Click() { languageItemClick(1); }
+void TForm1::Franzsisch1Click() { languageItemClick(2); }
+void TForm1::Spanisch1Click() { languageItemClick(3); }
+void TForm1::Trkisch1Click() { languageItemClick(4); }
+void TForm1::Russisch1Click() { languageItemClick(5); }
+void TForm1::Niederlndisch1Click() { languageItemClick(6); }
+void TForm1::schechisch1Click() { languageItemClick(7); }
+void TForm1::Polnisch1Click() { languageItemClick(8); }
+void TForm1::Italienisch1Click() { languageItemClick(9); }
+
 void TForm1::languageItemClick(int sprache) {
     qtlanguage::apply(sprache);
     run([this, sprache] {
+        QString master = ko::findMasterFile(state_->Home);
+        if (!master.isEmpty()) DateiLaden1Click(master, ko::languageCode(sprache));
         state_->Sprache = sprache;
-        QString code = ko::languageCode(sprache);
-        if (!code.isEmpty()) state_->loadMessages(code);
         state_->updateLosnummerCaption();
     });
+}
+
+void TForm1::DateiLaden1Click(const QString& master, const QString& code) {
+    loadLanguage(programWindows(this), ko::LanguageFiles{master, code}, state_->messages);
+}
+
+void TForm1::Export1Click() {
+    std::vector<TextControl> controls = textControls(programWindows(this));
+    SaveDialog1->selectFile(QStringLiteral("bezeichch.txt"));
+    std::optional<QString> path = host_->askFileName(*SaveDialog1);
+    if (path) run([&] { ko::writeExport(*path, exportEntries(controls)); });
 }
 
 void TForm1::wireDrawingUpdate() {

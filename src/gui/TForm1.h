@@ -47,6 +47,23 @@ public:
     // The update buttons, the menu item and start-up: runs the drawing update without blocking the window.
     ko::UpdateStart KugelOrakelClick(ko::UpdateOrigin origin);
 
+    // The language menu's handlers: each applies its language and makes it the setting Sprache.
+    void Deutsch1Click();
+    void Englisch1Click();
+    void Franzsisch1Click();
+    void Spanisch1Click();
+    void Trkisch1Click();
+    void Russisch1Click();
+    void Niederlndisch1Click();
+    void schechisch1Click();
+    void Polnisch1Click();
+    void Italienisch1Click();
+    // Writes the texts of every window into a master file and its translation template.
+    void Export1Click();
+    // Loads the language `code` from the master file and the files beside it into every window and the
+    // message list.
+    void DateiLaden1Click(const QString& master, const QString& code);
+
 signals:
     // The start-up sequence has run to its end.
     void startupDone();
@@ -68,10 +85,9 @@ private:
 
     void FormShow();
     void FormResize();
-    // One handler for the ten language items (Deutsch1Click, Englisch1Click, ...): `sprache` is the index.
-    // Qt's own texts follow it.
-    void languageItemClick(int sprache);
 
+    // What the ten handlers share; `sprache` is the language's index. Qt's own texts follow it.
+    void languageItemClick(int sprache);
     // The tip page's buttons that ask through the shared dialogs.
     void buildTipFileDialogs();
     void SpeedButton15Click();

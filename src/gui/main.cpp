@@ -7,13 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ProgramWindows.h"
 #include "TForm1.h"
 #include "core/ProgramFolders.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm4.h"
-#include "dialogs/TForm5.h"
-#include "dialogs/TForm6.h"
-#include "dialogs/THKSForm.h"
 
 namespace {
 
@@ -99,11 +95,7 @@ int main(int argc, char* argv[]) {
     form1.state().netzSettingsFile = options.netzSettingsFile;
     form1.setArguments(options.arguments);
     // The dialogs belong to the main window and stay hidden until they are used.
-    new TForm5(&form1);
-    new TForm3(&form1);
-    new TForm6(&form1);
-    new TForm4(&form1);
-    new THKSForm(&form1);
+    createDialogs(form1);
     if (options.pdf.isEmpty()) {
         form1.show();
     } else {

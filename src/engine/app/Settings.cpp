@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/LanguageFiles.h"
 #include "app/MainState.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
@@ -311,8 +312,9 @@ const std::vector<SettingName>& settingNames() {
 }
 
 QString languageCode(int sprache) {
-    static const char* codes[] = {"de", "en", "fr", "sp", "tr", "ru", "nl", "cz", "pl", "it"};
-    return sprache >= 0 && sprache < 10 ? QString::fromLatin1(codes[sprache]) : QString();
+    for (const Language& language : kLanguages)
+        if (language.sprache == sprache) return QString::fromLatin1(language.code);
+    return {};
 }
 
 QString settingsFileOf(const MainState& state) {

@@ -77,6 +77,8 @@ void TipPage::buildRow(int r) {
     for (int b = 0; b < 6; ++b) {
         auto* box = new NumberBox(this);
         box->setObjectName(QStringLiteral("Edit%1").arg(names.boxNumbers[b]));
+        // Tagged, so a language leaves the tip boxes alone.
+        box->setProperty("tag", 1);
         grid->addWidget(box, gridRow, kFirstBoxColumn + b);
         connect(box, &QLineEdit::textChanged, this, [this, r, b] { boxTextChanged(r, b); });
         connect(box, &NumberBox::left, this, [this] { runner_.run([this] { state_.Edit1Exit(); }); });

@@ -1,0 +1,125 @@
+// The check of the language files.
+#include "app/TextCheck.h"
+
+#include <QFileInfo>
+#include <set>
+
+#include "app/TextExport.h"
+#include "core/Errors.h"
+#include "core/TextCodec.h"
+
+namespace ko {
+
+namespace {
+
+struct Problems {
+    QStringList lines;
+    void add(const QString& file, const QString& text) {
+        lines << QFileInfo(file).fileName() + QStringLiteral(": ") + text;
+    }
+};
+
+// A file's lines; a missing or unreadable file is a problem and gives none.
+std::optional<QStringList> readChecked(const QString& path, Problems& problems) {
+    if (!QFileInfo::exists(path)) {
+        problems.add(path, QStringLiteral("missing"));
+        return std::nullopt;
+    }
+    try {
+        return readTextLines(path);
+    } catch (const FileError& error) {
+        problems.add(path, error.message());
+        return std::nullopt;
+    }
+}
+
+QString controlName(const QString& window, const QString& control) {
+    return window.trimmed() + u' ' + control.trimmed();
+}
+
+// Loads the master as the windows would and names every entry that no control reaches.
+void checkReach(const QString& master, const std::vector<MasterEntry>& entries,
+                const std::vector<ControlTexts>& controls, Problems& problems) {
+    std::vector<bool> reached(entries.size(), false);
+    int start = 0;
+    for (const ControlTexts& c : controls) {
+        if (c.tag != 0) continue;
+        if (std::optional<int> k = findEntry(entries, start, c.window, c.name)) {
+            start = *k;
+            reached[*k] = true;
+        }
+    }
+    for (size_t k = 0; k < entries.size(); ++k)
+        if (!reached[k])
+            problems.add(master, QStringLiteral("entry %1 (%2) cannot be reached")
+                                     .arg(k)
+                                     .arg(controlName(entries[k].window, entries[k].control)));
+}
+
+// Names every control that "Export" writes and that no entry of the master names.
+void checkCovered(const QString& master, const std::vector<MasterEntry>& entries,
+                  const std::vector<ControlTexts>& controls, Problems& problems) {
+    std::set<QString> named;
+    for (const MasterEntry& e : entries) named.insert(controlName(e.window, e.control));
+    for (const ControlTexts& c : controls)
+        if (exportEntry(c) && !named.contains(controlName(c.window, c.name)))
+            problems.add(master, QStringLiteral("no entry for %1").arg(controlName(c.window, c.name)));
+}
+
+void checkTranslation(const LanguageFiles& files, size_t entryCount, Problems& problems) {
+    // German is the master itself; a translation of it is checked only when there is one.
+    if (files.code == QLatin1String("de") && !QFileInfo::exists(files.translation())) return;
+    std::optional<QStringList> lines = readChecked(files.translation(), problems);
+    if (lines && static_cast<size_t>(lines->size()) != 2 * entryCount)
+        problems.add(files.translation(),
+                     QStringLiteral("%1 lines, %2 expected (two per entry of the master)")
+                         .arg(lines->size())
+                         .arg(2 * entryCount));
+}
+
+void checkRadioFiles(const LanguageFiles& files, Problems& problems) {
+    for (int group = 1; group <= 3; ++group) {
+        std::optional<QStringList> items = readChecked(files.radio(group), problems);
+        int expected = kRadioItemCounts[group - 1];
+        if (items && items->size() != expected)
+            problems.add(files.radio(group),
+                         QStringLiteral("%1 items, %2 expected").arg(items->size()).arg(expected));
+    }
+}
+
+void checkMessages(const LanguageFiles& files, Problems& problems) {
+    std::optional<QStringList> lines = readChecked(files.messages(), problems);
+    if (!lines) return;
+    if (lines->size() < kMessageCount)
+        problems.add(files.messages(),
+                     QStringLiteral("%1 lines, at least %2 expected").arg(lines->size()).arg(kMessageCount));
+    for (int n = 0; n < kMessageCount; ++n)
+        if (messageIsRead(n) && lines->value(n).trimmed().isEmpty() && n < lines->size())
+            problems.add(files.messages(), QStringLiteral("message %1 is empty").arg(n));
+}
+
+}  // namespace
+
+bool messageIsRead(int number) {
+    static const std::set<int> unread = {27, 35, 37, 52, 53};
+    return number >= 0 && number < kMessageCount && !unread.contains(number);
+}
+
+QStringList checkLanguageFiles(const QString& master, const QStringList& codes,
+                               const std::vector<ControlTexts>& controls) {
+    Problems problems;
+    std::optional<QStringList> masterLines = readChecked(master, problems);
+    if (!masterLines) return problems.lines;
+    std::vector<MasterEntry> entries = masterEntries(*masterLines);
+    checkReach(master, entries, controls, problems);
+    checkCovered(master, entries, controls, problems);
+    for (const QString& code : codes) {
+        LanguageFiles files{master, code};
+        checkTranslation(files, entries.size(), problems);
+        checkRadioFiles(files, problems);
+        checkMessages(files, problems);
+    }
+    return problems.lines;
+}
+
+}  // namespace ko

@@ -1,0 +1,104 @@
+// orakel export-texts and check-texts, and --lang.
+#include <gtest/gtest.h>
+
+#include "../engine/TestHistory.h"
+#include "RunTool.h"
+
+using kotest::JuneHome;
+using kotest::readFile;
+using kotest::writeFile;
+
+namespace {
+
+QByteArray linesOf(const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toLatin1(); }
+
+// German radio and message files beside a master, so that only the master can hold problems.
+void writeGermanFiles(const QString& land) {
+    writeFile(land + "/Radio1.txt.de", linesOf({"a", "b", "c"}));
+    writeFile(land + "/Radio2.txt.de", linesOf({"a", "b", "c", "d", "e"}));
+    writeFile(land + "/Radio3.txt.de", linesOf({"a", "b"}));
+    QStringList messages;
+    for (int n = 0; n < 55; ++n) messages << QString("Meldung %1").arg(n);
+    writeFile(land + "/meldungen.txt.de", linesOf(messages));
+}
+
+}  // namespace
+
+TEST(OrakelTexts, ExportWritesTheMasterAndItsTemplate) {
+    QTemporaryDir dir;
+    QString path = dir.filePath("texte.txt");
+    auto r = kotest::runTool("orakel", {"export-texts", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QStringList lines = r.lines();
+    ASSERT_EQ(lines.size(), 1);
+    ASSERT_TRUE(lines[0].startsWith("Entries: "));
+    int entries = lines[0].mid(9).toInt();
+    EXPECT_GT(entries, 50);
+    QByteArray master = readFile(path);
+    EXPECT_TRUE(master.startsWith("Form1\r\nForm1\r\nBrandlofs Kugelorakel  6 aus 42 Swiss\r\n\r\n1\r\n"));
+    EXPECT_EQ(master.count("\r\n"), 5 * entries);
+    EXPECT_TRUE(
+        master.contains("\r\nS&chlie\xDF"
+                        "en\r\n"));  // Windows-1252
+    QByteArray trans = readFile(path + ".trans");
+    EXPECT_TRUE(trans.startsWith("\xFF\xFE"));
+    EXPECT_EQ(trans.count(QByteArray("\r\0\n\0", 4)), 2 * entries);
+}
+
+TEST(OrakelTexts, CheckFindsNoProblemInAnExportedMaster) {
+    JuneHome h;
+    QDir(h.home.path()).mkdir("land");
+    QString land = h.home.filePath("land");
+    ASSERT_EQ(h.run({"export-texts", land + "/bezeichch.txt"}).exitCode, 0);
+    writeGermanFiles(land);
+    auto r = h.run({"check-texts", "de"});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_EQ(r.lines(), QStringList{"Problems: 0"});
+}
+
+TEST(OrakelTexts, CheckNamesTheProblems) {
+    JuneHome h;
+    QDir(h.home.path()).mkdir("land");
+    QString land = h.home.filePath("land");
+    ASSERT_EQ(h.run({"export-texts", land + "/bezeichch.txt"}).exitCode, 0);
+    // The first entry, the main window's title, moved to the end: it is reached no more.
+    QStringList master = QString::fromLatin1(readFile(land + "/bezeichch.txt")).split("\r\n");
+    master.removeLast();
+    master = master.mid(5) + master.mid(0, 5);
+    writeFile(land + "/bezeichch.txt", linesOf(master));
+    writeGermanFiles(land);
+    writeFile(land + "/Radio3.txt.de", linesOf({"a"}));
+    writeFile(land + "/bezeichch.txt.en", linesOf({"x", "y"}));
+    auto r = h.run({"check-texts", "de", "en"});
+    EXPECT_EQ(r.exitCode, 1);
+    QStringList lines = r.lines();
+    int entries = master.size() / 5;
+    EXPECT_TRUE(
+        lines.contains(QString("bezeichch.txt: entry %1 (Form1 Form1) cannot be reached").arg(entries - 1)))
+        << r.out.toStdString();
+    EXPECT_TRUE(lines.contains("Radio3.txt.de: 1 items, 2 expected"));
+    EXPECT_TRUE(lines.contains(
+        QString("bezeichch.txt.en: 2 lines, %1 expected (two per entry of the master)").arg(2 * entries)));
+    EXPECT_TRUE(lines.contains("meldungen.txt.en: missing"));
+    EXPECT_EQ(lines.last(), QString("Problems: %1").arg(lines.size() - 1));
+}
+
+TEST(OrakelTexts, CheckAndLangTakeOnlyTheTenCodes) {
+    JuneHome h;
+    EXPECT_EQ(h.run({"check-texts", "cs"}).exitCode, 2);
+    EXPECT_EQ(h.run({"--lang", "xx", "stats", "numbers"}).exitCode, 2);
+    EXPECT_EQ(kotest::runTool("orakel", {"export-texts"}).exitCode, 2);
+}
+
+TEST(OrakelTexts, LangTakesTheMessagesOfThatLanguage) {
+    JuneHome h;
+    QDir(h.home.path()).mkdir("land");
+    QStringList messages;
+    for (int n = 0; n < 55; ++n) messages << QString("message %1").arg(n);
+    messages[0] = "Distribution of the drawn numbers";
+    writeFile(h.home.filePath("land/meldungen.txt.en"), linesOf(messages));
+    auto r = h.run({"--lang", "en", "stats", "numbers"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.lines().value(0).startsWith("title: Distribution of the drawn numbers     message 1: 3"))
+        << r.out.toStdString();
+}

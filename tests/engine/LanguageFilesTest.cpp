@@ -1,0 +1,284 @@
+// The language files: the forward-only search, both loading modes, the export table and file formats, the
+// check of the files against the windows.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "TestHistory.h"
+#include "app/LanguageFiles.h"
+#include "app/TextCheck.h"
+#include "app/TextExport.h"
+#include "core/Errors.h"
+
+using namespace ko;
+using Files = std::map<QString, QByteArray>;
+using kotest::readFile;
+using kotest::writeFile;
+
+namespace {
+
+std::vector<MasterEntry> entriesNamed(const QStringList& controls, const QString& window = "Form1") {
+    std::vector<MasterEntry> entries;
+    for (const QString& c : controls) entries.push_back({window, c, c + " caption", c + " hint", "1"});
+    return entries;
+}
+
+QByteArray masterOf(const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toLatin1(); }
+
+ControlTexts control(ControlKind kind, const QString& caption, const QString& hint = {}, int tag = 0) {
+    ControlTexts c;
+    c.window = "Form1";
+    c.name = "Control1";
+    c.kind = kind;
+    c.tag = tag;
+    c.caption = caption;
+    c.hint = hint;
+    return c;
+}
+
+// A folder "land" with the files given as name → content.
+struct LandFolder {
+    QTemporaryDir dir;
+    explicit LandFolder(const Files& files) {
+        QDir(dir.path()).mkdir("land");
+        for (const auto& [name, bytes] : files) writeFile(path(name), bytes);
+    }
+    QString path(const QString& name) const { return dir.filePath("land/" + name); }
+    LanguageFiles files(const QString& code) const { return {path("bezeichch.txt"), code}; }
+};
+
+}  // namespace
+
+TEST(LanguageSearch, LooksAtElevenEntriesFromTheLastMatch) {
+    QStringList names;
+    for (int i = 0; i < 13; ++i) names << QString("Label%1").arg(i);
+    auto entries = entriesNamed(names);
+    EXPECT_EQ(findEntry(entries, 0, "Form1", "Label10"), 10);  // the eleventh entry
+    EXPECT_EQ(findEntry(entries, 0, "Form1", "Label11"), std::nullopt);
+    EXPECT_EQ(findEntry(entries, 1, "Form1", "Label11"), 11);
+    EXPECT_EQ(findEntry(entries, 3, "Form1", "Label2"), std::nullopt);  // never backwards
+    EXPECT_EQ(findEntry(entries, 0, "Form2", "Label1"), std::nullopt);  // the window counts
+    EXPECT_EQ(findEntry(entries, 0, "Form1", "label1"), std::nullopt);  // and the case
+    EXPECT_EQ(findEntry(entries, 12, "Form1", "Label12"), 12);
+}
+
+TEST(LanguageSearch, TrimsTheNamesAndTakesTheFirstOfTwoEntries) {
+    std::vector<MasterEntry> entries = {{" Form1 ", "\tLabel1  ", "first", "", "1"},
+                                        {"Form1", "Label1", "second", "", "1"}};
+    EXPECT_EQ(findEntry(entries, 0, "Form1", "Label1"), 0);
+    EXPECT_EQ(findEntry(entries, 1, "Form1", "Label1"), 1);
+}
+
+TEST(LanguageTexts, MasterModeAppliesCaptionHintAndCharset) {
+    LandFolder land(
+        {{"bezeichch.txt", masterOf({"Form1", "Label1", QString::fromUtf8("Grüß"), "Hinweis", "0",  //
+                                     "Form1", "Label2", "Zwei", "", "zwei"})}});
+    auto texts = LanguageTexts::load(land.files("en"));
+    ASSERT_TRUE(texts);
+    EXPECT_FALSE(texts->translationMode());
+    auto first = texts->next("Form1", "Label1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->caption, QString::fromUtf8("Grüß"));
+    EXPECT_EQ(first->hint, "Hinweis");
+    EXPECT_EQ(first->charset, 0);
+    // A character-set line that is not a number leaves the font alone; the texts still apply.
+    auto second = texts->next("Form1", "Label2");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->caption, "Zwei");
+    EXPECT_EQ(second->charset, std::nullopt);
+    EXPECT_FALSE(texts->next("Form1", "Label1"));  // behind the last match
+}
+
+TEST(LanguageTexts, TranslationModeTakesTwoLinesPerEntryAndNoCharset) {
+    QByteArray translation = "\xEF\xBB\xBF" + QString::fromUtf8("Один\r\nподсказка\r\nДва\r\n\r\n").toUtf8();
+    LandFolder land({{"bezeichch.txt", masterOf({"Form1", "Label1", "Eins", "", "0",  //
+                                                 "Form1", "Label2", "Zwei", "", "0",  //
+                                                 "Form1", "Label3", "Drei", "Tipp", "0"})},
+                     {"bezeichch.txt.ru", translation}});
+    auto texts = LanguageTexts::load(land.files("ru"));
+    ASSERT_TRUE(texts);
+    EXPECT_TRUE(texts->translationMode());
+    auto first = texts->next("Form1", "Label1");
+    EXPECT_EQ(first->caption, QString::fromUtf8("Один"));
+    EXPECT_EQ(first->hint, QString::fromUtf8("подсказка"));
+    EXPECT_EQ(first->charset, std::nullopt);
+    EXPECT_EQ(texts->next("Form1", "Label2")->caption, QString::fromUtf8("Два"));
+    // A translation that ends early leaves the later entries their master texts.
+    auto third = texts->next("Form1", "Label3");
+    EXPECT_EQ(third->caption, "Drei");
+    EXPECT_EQ(third->hint, "Tipp");
+}
+
+TEST(LanguageTexts, ReadsEveryByteOrderMark) {
+    const QString caption = QString::fromUtf8("Größe €");
+    QByteArray utf16le("\xFF\xFE", 2), utf16be("\xFE\xFF", 2);
+    for (QChar c : caption + "\r\n\r\n") {
+        utf16le += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+        utf16be += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xFF));
+    }
+    for (const QByteArray& bytes : {QByteArray("Gr\xF6\xDF"
+                                               "e \x80\r\n\r\n"),
+                                    "\xEF\xBB\xBF" + (caption + "\r\n\r\n").toUtf8(), utf16le, utf16be}) {
+        LandFolder land(
+            {{"bezeichch.txt", masterOf({"Form1", "Label1", "x", "", "1"})}, {"bezeichch.txt.fr", bytes}});
+        auto texts = LanguageTexts::load(land.files("fr"));
+        EXPECT_EQ(texts->next("Form1", "Label1")->caption, caption) << bytes.toHex().toStdString();
+    }
+}
+
+TEST(LanguageTexts, AMissingMasterIsNoLanguageAndAnUnreadableFileAnError) {
+    LandFolder none(Files{});
+    EXPECT_FALSE(LanguageTexts::load(none.files("de")));
+    LandFolder unreadable({{"bezeichch.txt", masterOf({"Form1", "Label1", "x", "", "1"})}});
+    QDir(unreadable.dir.path()).mkdir("land/bezeichch.txt.en");  // exists, but is no file
+    EXPECT_THROW(LanguageTexts::load(unreadable.files("en")), FileError);
+}
+
+TEST(LanguageFiles, RadioAndMessageFilesLieBesideTheMaster) {
+    LandFolder land(Files{{"Radio2.txt.tr", "bir\r\niki\r\n"}});
+    LanguageFiles files = land.files("tr");
+    EXPECT_EQ(files.translation(), land.path("bezeichch.txt.tr"));
+    EXPECT_EQ(files.messages(), land.path("meldungen.txt.tr"));
+    EXPECT_EQ(readRadioItems(files, 2), (QStringList{"bir", "iki"}));
+    EXPECT_EQ(readRadioItems(files, 1), std::nullopt);
+    EXPECT_EQ(languageIndex("cz"), 7);
+    EXPECT_EQ(languageIndex("cs"), std::nullopt);
+}
+
+TEST(TextExport, NumbersUseTheDecimalComma) {
+    for (const char* number : {"30", "0,50", "-1", " 7 ", "+2,", ",5", "1,5E3"})
+        EXPECT_TRUE(isNumberText(number)) << number;
+    for (const char* text : {"", "0.50", "1.000", "30 Tage", "2er", "1xxxxx", ",", "-"})
+        EXPECT_FALSE(isNumberText(text)) << text;
+}
+
+TEST(TextExport, TheTableDecidesWhatIsWritten) {
+    using K = ControlKind;
+    ControlTexts hiddenItem = control(K::MenuItem, "&Export");
+    hiddenItem.visible = false;
+    struct Case {
+        ControlTexts control;
+        bool written;
+        QString captionLine;
+        QString charset;
+    };
+    const Case cases[] = {
+        {control(K::MenuItem, "&Export"), true, "&Export", "1"},
+        {hiddenItem, false, "", ""},
+        {control(K::Label, "30"), false, "", ""},
+        {control(K::Label, "", "a hint"), true, "", "1"},
+        {control(K::Label, ""), false, "", ""},
+        {control(K::Label, "Banner", "", 1), false, "", ""},
+        {control(K::CheckBox, "0,50"), false, "", ""},
+        {control(K::CheckBox, "Samstag"), true, "Samstag", "1"},
+        {control(K::Button, "123456"), true, "123456", "1"},
+        {control(K::Panel, ""), false, "", ""},
+        {control(K::Form, "Titel"), true, "Titel", "1"},
+        {control(K::RadioButton, ""), true, "", "1"},
+        {control(K::TabPage, "Joker"), true, "Joker", "1"},
+        {control(K::RadioGroup, ""), true, "", "1"},
+        {control(K::EditBox, "text", "Proxy"), true, "Proxy", "1"},
+        {control(K::EditBox, "text", "80"), false, "", ""},
+        {control(K::EditBox, "text"), false, "", ""},
+    };
+    for (const Case& c : cases) {
+        std::optional<MasterEntry> entry = exportEntry(c.control);
+        SCOPED_TRACE(int(c.control.kind));
+        SCOPED_TRACE(c.control.caption.toStdString());
+        ASSERT_EQ(entry.has_value(), c.written);
+        if (!entry) continue;
+        EXPECT_EQ(entry->caption, c.captionLine);
+        EXPECT_EQ(entry->hint, c.control.hint);
+        EXPECT_EQ(entry->charset, c.charset);
+    }
+    ControlTexts charset0 = control(K::Label, "Text");
+    charset0.charset = 0;
+    EXPECT_EQ(exportEntry(charset0)->charset, "0");
+}
+
+TEST(TextExport, WritesTheMasterAndItsTemplateByteForByte) {
+    std::vector<MasterEntry> entries = {
+        {"Form1", "Label1", QString::fromUtf8("Größe"), "", "1"},
+        {"Form3", "Edit1", "Hinweis\nzwei Zeilen", "Hinweis\nzwei Zeilen", "0"}};
+    QTemporaryDir dir;
+    QString path = dir.filePath("texte.txt");
+    writeExport(path, entries);
+    EXPECT_EQ(readFile(path),
+              QByteArray("Form1\r\nLabel1\r\nGr\xF6\xDF"
+                         "e\r\n\r\n1\r\n"
+                         "Form3\r\nEdit1\r\nHinweis zwei Zeilen\r\nHinweis zwei Zeilen\r\n0\r\n"));
+    QByteArray trans("\xFF\xFE", 2);
+    for (QChar c : QString::fromUtf8("Größe\r\n\r\nHinweis zwei Zeilen\r\nHinweis zwei Zeilen\r\n"))
+        trans += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
+    EXPECT_EQ(readFile(path + ".trans"), trans);
+}
+
+TEST(TextExport, AMasterBeyondWindows1252IsWrittenAsUtf8) {
+    QByteArray bytes = masterFileBytes({{"Form1", "Label1", QString::fromUtf8("Тираж"), "", "1"}});
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF" + QString::fromUtf8("Form1\r\nLabel1\r\nТираж\r\n\r\n1\r\n").toUtf8());
+}
+
+namespace {
+
+std::vector<ControlTexts> windowControls() {
+    std::vector<ControlTexts> controls;
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        ControlTexts c = control(ControlKind::Label, QString(name) + " caption");
+        c.name = name;
+        controls.push_back(c);
+    }
+    ControlTexts tagged = control(ControlKind::Label, "Banner", "", 1);
+    tagged.name = "Label43";
+    controls.push_back(tagged);
+    return controls;
+}
+
+QByteArray messagesWith(int lines, int emptyLine) {
+    QByteArray bytes;
+    for (int n = 0; n < lines; ++n)
+        bytes += (n == emptyLine || !messageIsRead(n) ? QByteArray() : "Meldung " + QByteArray::number(n)) +
+                 "\r\n";
+    return bytes;
+}
+
+// A master of the three labels in their order, and the radio and message files of `code` as they should be.
+Files fittingFiles(const QString& code) {
+    return {{"bezeichch.txt", masterOf({"Form1", "Label1", "a", "", "1", "Form1", "Label2", "b", "", "1",
+                                        "Form1", "Label3", "c", "", "1"})},
+            {"Radio1.txt." + code, "1\r\n2\r\n3\r\n"},
+            {"Radio2.txt." + code, "1\r\n2\r\n3\r\n4\r\n5\r\n"},
+            {"Radio3.txt." + code, "1\r\n2\r\n"},
+            {"meldungen.txt." + code, messagesWith(55, -1)}};
+}
+
+}  // namespace
+
+TEST(TextCheck, FilesThatFitHaveNoProblemAndGermanNeedsNoTranslation) {
+    Files english = fittingFiles("en");
+    english["bezeichch.txt.en"] = "a\r\n\r\nb\r\n\r\nc\r\n\r\n";
+    LandFolder land(english);
+    EXPECT_EQ(checkLanguageFiles(land.path("bezeichch.txt"), {"en"}, windowControls()), QStringList());
+    LandFolder german(fittingFiles("de"));
+    EXPECT_EQ(checkLanguageFiles(german.path("bezeichch.txt"), {"de"}, windowControls()), QStringList());
+}
+
+TEST(TextCheck, NamesEveryKindOfProblem) {
+    // Label2 stands before Label1, Label43 is tagged, Label9 does not exist; Label3 has no entry.
+    LandFolder land(
+        {{"bezeichch.txt", masterOf({"Form1", "Label2",  "b", "", "1", "Form1", "Label1", "a", "", "1",
+                                     "Form1", "Label43", "x", "", "1", "Form1", "Label9", "",  "", "1"})},
+         {"bezeichch.txt.fr", "a\r\n\r\nb\r\n"},
+         {"Radio1.txt.fr", "1\r\n2\r\n"},
+         {"Radio2.txt.fr", "1\r\n2\r\n3\r\n4\r\n5\r\n"},
+         {"meldungen.txt.fr", messagesWith(40, 12)}});
+    EXPECT_EQ(checkLanguageFiles(land.path("bezeichch.txt"), {"fr"}, windowControls()),
+              QStringList({"bezeichch.txt: entry 0 (Form1 Label2) cannot be reached",
+                           "bezeichch.txt: entry 2 (Form1 Label43) cannot be reached",
+                           "bezeichch.txt: entry 3 (Form1 Label9) cannot be reached",
+                           "bezeichch.txt: no entry for Form1 Label3",
+                           "bezeichch.txt.fr: 3 lines, 8 expected (two per entry of the master)",
+                           "Radio1.txt.fr: 2 items, 3 expected", "Radio3.txt.fr: missing",
+                           "meldungen.txt.fr: 40 lines, at least 55 expected",
+                           "meldungen.txt.fr: message 12 is empty"}));
+}
