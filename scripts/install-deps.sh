@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
           libcpp-httplib-dev libgtest-dev libbenchmark-dev
           qt6-translations-l10n desktop-file-utils
-          fonts-liberation2 xvfb poppler-utils openssl)
+          fonts-liberation2 xvfb poppler-utils openssl unrtf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,7 +7,6 @@
 #include "app/LanguageFiles.h"
 #include "app/Settings.h"
 #include "core/Dates.h"
-#include "core/IntConv.h"
 #include "core/ProgramFolders.h"
 
 namespace cli {
@@ -128,11 +127,7 @@ void applyDrawingDays(ko::MainState& s, Args& args) {
 }
 
 void applySeed(ko::MainState& s, Args& args) {
-    auto seed = args.take(QStringLiteral("--seed"));
-    if (!seed) return;
-    auto number = ko::toInt(*seed);
-    if (!number) throw UsageError(QStringLiteral("--seed takes a whole number in the 32-bit range"));
-    s.random.seed(static_cast<uint32_t>(*number));
+    if (auto seed = args.take(QStringLiteral("--seed"))) s.random.seed(parseSeed(*seed));
 }
 
 void fillRows(ko::MainState& s, const QStringList& rowOptions) {

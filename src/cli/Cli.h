@@ -30,12 +30,14 @@ struct GlobalOptions {
     QString lang;                // --lang: the code of the language whose messages the tool shows
 };
 
-// Messages go to standard error; questions are answered yes; no sound.
+// Messages go to standard error; questions are answered yes, but for the one chosen; no sound.
 class CliHost : public ko::Host {
 public:
     int messagesShown = 0;
+    int questionsAsked = 0;
+    int noAtQuestion = 0;  // the question answered no, counting from 1; 0: none
     void showMessage(const QString& text) override;
-    bool askYesNo(const QString&, const QString&) override { return true; }
+    bool askYesNo(const QString&, const QString&) override { return ++questionsAsked != noAtQuestion; }
     void playSound(const QString&) override {}
 };
 
@@ -88,6 +90,17 @@ void takeRows(ko::MainState& s, const QStringList& rowOptions, const std::option
 // usage outside 1900 to 9999); nothing when the option was not given.
 void setStartDate(ko::MainState& s, const QString& option, const std::optional<QString>& value);
 void setEndDate(ko::MainState& s, const QString& option, const std::optional<QString>& value);
+// --set NAME=VALUE: one control of the calculation's parameter tables (CheckBoxN=0|1, UpDownN=<its range>,
+// RadioGroup1=0..2); anything else is wrong usage.
+struct Setting {
+    enum Kind { CheckBox, UpDown, RadioGroup1 } kind;
+    int number;
+    int value;
+};
+Setting parseSetting(const QString& text);
+void applySettings(ko::Parameters& params, const std::vector<Setting>& settings);
+// --seed N: a whole number in the 32-bit range, else wrong usage.
+uint32_t parseSeed(const QString& text);
 // The fourteen rows, the Statistik line and the Losnummer line, as orakel check prints them.
 void printRows(const ko::MainState& s);
 // A chart as orakel stats prints it: its title, its axis, one line per bar.

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/Dates.h"
 #include "app/MainState.h"
+#include "core/Dates.h"
 #include "history/Drawing.h"
 
 namespace kotest {
@@ -43,13 +43,15 @@ inline QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A program folder with a history file and a main state on it, as after start-up.
-struct Fixture {
+// A program folder with a history file and a main state on it, as after start-up; HostT answers for the
+// user.
+template <class HostT = ko::QuietHost>
+struct BasicFixture {
     QTemporaryDir dir;
-    ko::QuietHost host;
+    HostT host;
     ko::MainState state{host, dir.path()};
 
-    explicit Fixture(const std::vector<ko::TZiehung>& records = {}, bool withFile = true) {
+    explicit BasicFixture(const std::vector<ko::TZiehung>& records = {}, bool withFile = true) {
         if (withFile) writeFile(state.historyPath(), bytesOf(records));
         state.messages.setLines({QStringLiteral("Memo2")});
         state.startupBegin();
@@ -64,6 +66,9 @@ struct Fixture {
         state.setDateTimePicker1(ko::dayCount(date));
         state.SpeedButton5Click();
     }
+};
+struct Fixture : BasicFixture<> {
+    using BasicFixture::BasicFixture;
 };
 
 // Wednesday 2, Saturday 5 and Wednesday 9 June 2021.

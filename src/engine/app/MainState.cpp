@@ -8,11 +8,6 @@
 
 namespace ko {
 
-namespace {
-const double kPickerMin = 2;        // 1 January 1900
-const double kPickerMax = 2958465;  // 31 December 9999
-}  // namespace
-
 MainState::MainState(Host& h, QString home) : host(h), Home(std::move(home)) {
     if (!Home.endsWith(u'/')) Home += u'/';
     DateTimePicker2 = designedStartDate();
@@ -25,13 +20,13 @@ double MainState::designedStartDate() { return dayCount(QDate(2013, 1, 7)); }
 double MainState::today() const { return dayCount(todayOverride_.value_or(QDate::currentDate())); }
 
 bool MainState::setDateTimePicker1(double date) {
-    if (!(date >= kPickerMin && date <= kPickerMax)) return false;
+    if (!pickerTakes(date)) return false;
     DateTimePicker1 = std::floor(date);
     return true;
 }
 
 bool MainState::setDateTimePicker2(double date) {
-    if (!(date >= kEarliestStartDate && date <= kPickerMax)) return false;
+    if (!(date >= kEarliestStartDate && pickerTakes(date))) return false;
     DateTimePicker2 = std::floor(date);
     return true;
 }

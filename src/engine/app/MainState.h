@@ -14,7 +14,9 @@
 #include "core/MessageList.h"
 #include "core/Random.h"
 #include "evaluation/CompleteCheck.h"
+#include "evaluation/NumberAnalysis.h"
 #include "evaluation/RowCheck.h"
+#include "evaluation/Search.h"
 #include "generation/Calculation.h"
 #include "generation/NumberChoice.h"
 #include "generation/NumberPool.h"
@@ -41,6 +43,25 @@ struct CalculationHooks {
     // The number-choice dialog in list mode, when CheckBox20 is on: shows the choice (the normal cursor while
     // it is open) and says how it was left. Unset: answered with OK.
     std::function<NumberChoiceResult(NumberChoice&)> chooseNumbers;
+};
+
+// What a window hands the search and the analyses.
+struct ReplayHooks {
+    // After each drawing examined (each step of the parameter analysis), with the drawings done and all
+    // there are to do. The window lets pending events run here, at most a few times a second, and repaints
+    // then; a stop request arriving there (stopReplay) ends the run after this drawing.
+    std::function<void(int done, int total)> progress;
+    // Between the attempts of the parameter analysis's calculations, as CalculationHooks::attempt.
+    std::function<void(const CalculationProgress&)> attempt;
+    // A question follows or the run ended: repaint now.
+    std::function<void()> changed;
+};
+
+// What an analysis wrote: the report's path (empty when it wrote none) and its lines.
+struct AnalysisReport {
+    QString path;
+    QStringList lines;
+    std::array<HitTable, 4> tables{};  // the drawing-number analysis's counts
 };
 
 // The input box of "Glückszahl setzen": title, prompt and proposed text; the text entered, or nullopt when
@@ -287,7 +308,35 @@ public:
     // complete check runs whatever the result.
     void TippEditClick(int row, const RowEditorDialog& dialog);
 
+    // --- the search and the analyses ---
+    // "Tipps in DB suchen": asks for the threshold (cancel keeps "6"), then goes through the drawings of the
+    // statistics range and asks at every row that reaches it. Throws Error before anything changes when the
+    // threshold is not a whole number. Returns what the search found.
+    SearchState SpeedButton4Click(const InputBox& inputBox, const ReplayHooks& hooks = {});
+    // "Historische Analyse der Parameter ...": turns CheckBox20 off for the run (restored in every case),
+    // shows the drawing of the chosen date, asks for the seed (proposing the generator's), then replays the
+    // calculation drawing by drawing up to the newest and writes "Test.txt" into Home. Returns the report's
+    // path; none when the history file was missing, when the run was stopped, or after a failure, which
+    // message 34 and its cause tell.
+    AnalysisReport BitBtn9Click(const InputBox& inputBox, const ReplayHooks& hooks = {});
+    // "Historische Analyse beginnend ...": shows the drawing of the chosen date and asks for the threshold
+    // (replayPage asks for the tip page), then counts each drawing's numbers against the earlier and the
+    // next three drawings and writes "Test.rtf" into Home. Returns the report; none when the history file
+    // was missing, a question was not answered with yes, or the run was stopped. Throws Error when the
+    // threshold is not a whole number.
+    AnalysisReport BitBtn19Click(const InputBox& inputBox, const ReplayHooks& hooks = {});
+    // The page an analysis asks the window to bring to the front when `changed` is called; the window clears
+    // it.
+    QString replayPage;
+    // While the search or an analysis runs, the window keeps only its stop live.
+    bool replayRunning() const { return replayRunning_; }
+    // Asks a running search or analysis to stop after the drawing under way.
+    void stopReplay();
+
 private:
+    void applySearch(const SearchState& search, const HistorySnapshot& history);
+    AnalysisReport parameterAnalysis(double chosenDate, const QString& seedAnswer, const ReplayHooks& hooks);
+    void applyNumberAnalysis(const NumberAnalysisState& analysis, const HistorySnapshot& history);
     void showDrawing(const TZiehung& z);                        // navigation's header texts
     void showEvaluated(const TZiehung& z, const char* blanks);  // the evaluation's header texts
     void checkReplayAndJoker();
@@ -295,6 +344,8 @@ private:
     std::optional<QDate> todayOverride_;
     std::unique_ptr<HistoryFile> history_;
     Calculation* calculation_ = nullptr;  // the run under way
+    bool replayRunning_ = false;
+    bool replayStop_ = false;
 };
 
 }  // namespace ko

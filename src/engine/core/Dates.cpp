@@ -27,6 +27,12 @@ QDate dateOf(double days) {
 
 int weekdayOf(double days) { return dateOf(days).dayOfWeek(); }
 
+bool pickerTakes(double days) {
+    const double first = 2;       // 1 January 1900
+    const double last = 2958465;  // 31 December 9999
+    return days >= first && days <= last;
+}
+
 bool isWednesday(double days) { return weekdayOf(days) == 3; }
 
 bool isSaturdayOrSunday(double days) { return weekdayOf(days) >= 6; }

@@ -16,6 +16,9 @@ QDate dateOf(double days);
 // Day of the week, 1 = Monday to 7 = Sunday.
 int weekdayOf(double days);
 
+// Whether the date pickers take the date: 1 January 1900 to 31 December 9999.
+bool pickerTakes(double days);
+
 bool isWednesday(double days);
 bool isSaturdayOrSunday(double days);
 

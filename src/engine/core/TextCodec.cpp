@@ -81,11 +81,21 @@ QStringList readTextLines(const QString& path) {
     return splitLines(decodeText(bytes));
 }
 
+QByteArray textFileBytes(const QStringList& lines) {
+    QString text = joinCrLf(lines);
+    if (auto bytes = encodeWindows1252(text)) return *bytes;
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 void writeTextLines(const QString& path, const QStringList& lines, const QString& fileKind) {
     QByteArray bytes;
     for (QChar ch : joinCrLf(lines)) bytes += encodeWindows1252(QString(ch)).value_or(QByteArrayLiteral("?"));
+    writeFileBytes(path, bytes, fileKind);
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes, const QString& fileKind) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(QStringLiteral("%1 \"%2\" kann nicht geschrieben werden: %3")
                             .arg(fileKind, path, file.errorString()));
 }

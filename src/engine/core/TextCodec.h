@@ -18,11 +18,18 @@ QStringList splitLines(const QString& text);
 // Each line followed by CR LF.
 QString joinCrLf(const QStringList& lines);
 
+// The bytes of a text file: each line followed by CR LF, in Windows-1252, or in UTF-8 with a byte-order mark
+// when a text (of a language, say) has no Windows-1252 byte.
+QByteArray textFileBytes(const QStringList& lines);
+
 // Reads a whole file; throws FileError when it cannot be read.
 QStringList readTextLines(const QString& path);
 // Writes the lines with CR LF in Windows-1252 (a character the code page lacks becomes "?", as the system's
 // conversion does), replacing any file of that name only once all is written. Throws FileError naming
 // `fileKind` ("Die Tippdatei") when it cannot; an old file then stays as it was.
 void writeTextLines(const QString& path, const QStringList& lines, const QString& fileKind);
+// Writes the bytes, replacing any file of that name only once all is written. Throws FileError naming
+// `fileKind` when it cannot; an old file then stays as it was.
+void writeFileBytes(const QString& path, const QByteArray& bytes, const QString& fileKind);
 
 }  // namespace ko

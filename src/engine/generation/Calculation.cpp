@@ -9,6 +9,7 @@
 #include "core/IntConv.h"
 #include "evaluation/DateEvaluation.h"
 #include "generation/RowFilters.h"
+#include "history/Navigation.h"
 #include "statistics/Statistics.h"
 
 namespace ko {
@@ -23,28 +24,6 @@ constexpr int kAllRows = 26;
 
 const QString kChartPage = QStringLiteral("TabSheet5");
 const QString kTipPage = QStringLiteral("TabSheet1");
-
-// Whether the previous-drawing button skips a drawing of that date under the weekday switches.
-bool switchedOff(double date, bool saturdays, bool wednesdays) {
-    switch (weekdayOf(date)) {
-        case 6:
-        case 7:
-            return !saturdays;
-        case 3:
-            return !wednesdays;
-        default:
-            return false;
-    }
-}
-
-// One step of the previous-drawing button from `position`: back until a drawing whose day is switched on, or
-// the first record.
-int previousShown(const HistorySnapshot& history, int position, bool saturdays, bool wednesdays) {
-    do {
-        if (position > 0) --position;
-    } while (switchedOff(history.records[position].Datum, saturdays, wednesdays) && position > 0);
-    return position;
-}
 
 // The six values in ascending order, as the calculation sorts them.
 void sortRow(RowValues& c) { std::sort(c.begin(), c.end()); }

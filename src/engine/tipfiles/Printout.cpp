@@ -2,7 +2,6 @@
 #include "tipfiles/Printout.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "core/Dates.h"
 #include "core/Errors.h"
@@ -44,20 +43,13 @@ QStringList printoutLines(const std::array<TipRow, 14>& rows, const QString& row
     return lines;
 }
 
-QByteArray printoutBytes(const QStringList& lines) {
-    QString text = joinCrLf(lines);
-    if (auto bytes = encodeWindows1252(text)) return *bytes;
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
-}
+QByteArray printoutBytes(const QStringList& lines) { return textFileBytes(lines); }
 
 QString writePrintout(const QString& folder, const std::array<TipRow, 14>& rows, const QString& rowWord,
                       double nextDrawing) {
     QByteArray bytes = printoutBytes(printoutLines(rows, rowWord, nextDrawing));
     QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(kPrintoutFileName));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
-        throw FileError(QStringLiteral("Der Ausdruck \"%1\" kann nicht geschrieben werden: %2")
-                            .arg(path, file.errorString()));
+    writeFileBytes(path, bytes, QStringLiteral("Der Ausdruck"));
     return path;
 }
 

@@ -1,0 +1,85 @@
+// The search and the historical analyses over the 720 real drawings, as the command-line tool runs them:
+// the parameter analysis with the designed parameters and a fixed seed, the drawing-number analysis and the
+// search, each from the first drawing, reports written.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "../tests/engine/RealDrawings.h"
+#include "app/MainState.h"
+
+namespace {
+
+// A program folder holding the real drawings, with the state on the first of them.
+class RealHome {
+public:
+    RealHome() {
+        std::vector<ko::TZiehung> records = kotest::realDrawings(kotest::kNumbersFile);
+        QByteArray bytes(static_cast<qsizetype>(records.size()) * ko::TZiehung::kSize, '\0');
+        for (size_t i = 0; i < records.size(); ++i)
+            records[i].toBytes(reinterpret_cast<uint8_t*>(bytes.data()) + i * ko::TZiehung::kSize);
+        QFile file(state.historyPath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            throw std::runtime_error("cannot write the history");
+        file.close();
+        state.startupBegin();
+        state.setToday(QDate(2020, 1, 1));
+        state.sortieren = true;
+        state.setDateTimePicker2(ko::MainState::designedStartDate());
+        first = records.front().Datum;
+    }
+
+    QTemporaryDir dir;
+    ko::QuietHost host;
+    ko::MainState state{host, dir.path()};
+    double first = 0;
+};
+
+// Skips the benchmark when the shared data folder is absent (a fresh clone has none).
+std::unique_ptr<RealHome> realHome(benchmark::State& bench) {
+    if (QFileInfo::exists(kotest::kNumbersFile)) return std::make_unique<RealHome>();
+    bench.SkipWithError("the real drawings are not here (no shared data folder)");
+    return nullptr;
+}
+
+ko::InputBox answering(const QString& text) {
+    return [text](const QString&, const QString&, const QString&) { return std::optional<QString>(text); };
+}
+
+void BM_ParameterAnalysis(benchmark::State& bench) {
+    auto home = realHome(bench);
+    if (!home) return;
+    for (auto _ : bench) {
+        home->state.setDateTimePicker1(home->first);
+        ko::AnalysisReport report = home->state.BitBtn9Click(answering(QStringLiteral("42")));
+        if (report.path.isEmpty()) bench.SkipWithError("no report");
+    }
+}
+BENCHMARK(BM_ParameterAnalysis)->Unit(benchmark::kMillisecond);
+
+void BM_NumberAnalysis(benchmark::State& bench) {
+    auto home = realHome(bench);
+    if (!home) return;
+    for (auto _ : bench) {
+        home->state.setDateTimePicker1(home->first);
+        ko::AnalysisReport report = home->state.BitBtn19Click(answering(QStringLiteral("6")));
+        if (report.path.isEmpty()) bench.SkipWithError("no report");
+    }
+}
+BENCHMARK(BM_NumberAnalysis)->Unit(benchmark::kMillisecond);
+
+void BM_Search(benchmark::State& bench) {
+    auto home = realHome(bench);
+    if (!home) return;
+    for (int r = 0; r < 14; ++r)
+        for (int b = 0; b < 6; ++b) home->state.setBoxText(r, b, QString::number(1 + (r * 6 + b) % 42));
+    home->state.setDateTimePicker2(home->first);
+    home->state.setDateTimePicker1(home->state.today());
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(home->state.SpeedButton4Click(answering(QStringLiteral("6"))));
+}
+BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The search of the tip rows in the history and the historical analyses, as the main state runs them.
+#include "app/MainState.h"
+#include "core/Dates.h"
+#include "core/Errors.h"
+#include "core/IntConv.h"
+#include "evaluation/DateEvaluation.h"
+#include "evaluation/ParameterAnalysis.h"
+#include "evaluation/Reports.h"
+
+namespace ko {
+
+namespace {
+
+// Message lines.
+constexpr int kThresholdCaption = 4;
+constexpr int kSearchPrompt = 5;
+constexpr int kQuestionBefore = 6;
+constexpr int kQuestionAfter = 7;
+constexpr int kQuestionCaption = 8;
+constexpr int kSeedTitle = 30;
+constexpr int kSeedPrompt = 31;
+constexpr int kAnalysisFailed = 34;
+constexpr int kNumberPrompt = 39;
+
+const QString kTipPage = QStringLiteral("TabSheet1");
+
+// Whatever way a run ends, the main state is idle again.
+class ReplayScope {
+public:
+    ReplayScope(bool& running, bool& stop) : running_(running) {
+        running_ = true;
+        stop = false;
+    }
+    ~ReplayScope() { running_ = false; }
+    ReplayScope(const ReplayScope&) = delete;
+    ReplayScope& operator=(const ReplayScope&) = delete;
+
+private:
+    bool& running_;
+};
+
+// The answer of a threshold box as a whole number; cancelling keeps the proposed "6".
+int askThreshold(const InputBox& inputBox, const QString& caption, const QString& prompt) {
+    const QString proposed = QStringLiteral("6");
+    QString answer = (inputBox ? inputBox(caption, prompt, proposed) : std::nullopt).value_or(proposed);
+    auto threshold = toInt(answer);
+    if (!threshold)
+        throw Error(QStringLiteral("\"%1\" ist keine ganze Zahl: die Trefferzahl muss eine ganze Zahl sein.")
+                        .arg(answer.trimmed()));
+    return *threshold;
+}
+
+void changed(const ReplayHooks& hooks) {
+    if (hooks.changed) hooks.changed();
+}
+
+// A flag set for the length of a run, back as it was however the run ends.
+class KeptFlag {
+public:
+    KeptFlag(bool& flag, bool during) : flag_(flag), before_(flag) { flag_ = during; }
+    ~KeptFlag() { flag_ = before_; }
+    KeptFlag(const KeptFlag&) = delete;
+    KeptFlag& operator=(const KeptFlag&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+// The question at a drawing where a row reached the threshold; the search puts three blanks before its
+// second part, the drawing-number analysis two.
+QString questionText(const MessageList& m, double date, const QString& blanks) {
+    return m.text(kQuestionBefore) + formatDdMmYyyy(date) + blanks + m.text(kQuestionAfter);
+}
+
+}  // namespace
+
+void MainState::stopReplay() {
+    if (!replayRunning_) return;
+    replayStop_ = true;
+}
+
+void MainState::applySearch(const SearchState& search, const HistorySnapshot& history) {
+    rows = search.rows;
+    rowCheck = search.rowCheck;
+    if (!search.record) return;
+    const TZiehung& z = history.records[*search.record];
+    Datum1 = z.Datum;
+    Zahl = checkDrawingOf(z);
+    EvaluatedHeader header = evaluatedHeader(z, "  ");
+    Label29 = Label35 = header.Label29;
+    Label13 = header.Label13;
+}
+
+SearchState MainState::SpeedButton4Click(const InputBox& inputBox, const ReplayHooks& hooks) {
+    const int threshold =
+        askThreshold(inputBox, messages.text(kThresholdCaption), messages.text(kSearchPrompt));
+    auto snapshot = history().snapshot();
+    ReplayScope scope(replayRunning_, replayStop_);
+    aktDatum = DateTimePicker2;
+    dfb = DateTimePicker1;
+    SearchInput input{rows,      DateTimePicker2, DateTimePicker1, params.CheckBox[16], params.CheckBox[17],
+                      threshold, sortieren,       rowCheck};
+    SearchEvents events;
+    events.drawing = [&](const SearchState& s) {
+        applySearch(s, *snapshot);
+        if (hooks.progress) hooks.progress(s.examined, s.total);
+        return !replayStop_;
+    };
+    events.question = [&](const SearchState& s, const SearchStop& stop) {
+        applySearch(s, *snapshot);
+        if (s.completeCheck) {
+            Statistik = s.completeCheck->Statistik;
+            for (int row = 0; row < s.completeCheck->winningRows; ++row) host.playSound(SoundName);
+            checkReplayAndJoker();
+        }
+        changed(hooks);
+        return host.askYesNo(
+            questionText(messages, snapshot->records[stop.record].Datum, QStringLiteral("   ")),
+            messages.text(kQuestionCaption));
+    };
+    SearchState result = searchRows(*snapshot, input, events);
+    applySearch(result, *snapshot);
+    changed(hooks);
+    return result;
+}
+
+AnalysisReport MainState::BitBtn9Click(const InputBox& inputBox, const ReplayHooks& hooks) {
+    // No interactive number list during the run.
+    KeptFlag numberList(params.CheckBox[20], false);
+    const double chosenDate = DateTimePicker1;
+    if (!SpeedButton5Click()) return {};
+    const QString proposed = QString::number(static_cast<int32_t>(random.state()));
+    QString answer = (inputBox ? inputBox(messages.text(kSeedTitle) + QStringLiteral(" (1-99999999)?"),
+                                          messages.text(kSeedPrompt), proposed)
+                               : std::nullopt)
+                         .value_or(proposed);
+    try {
+        return parameterAnalysis(chosenDate, answer, hooks);
+    } catch (const Error& e) {
+        host.showMessage(messages.text(kAnalysisFailed) + QStringLiteral("\n\n") + e.message());
+        return {};
+    }
+}
+
+AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& seedAnswer,
+                                            const ReplayHooks& hooks) {
+    auto seed = toInt(seedAnswer);
+    if (!seed) throw Error(QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(seedAnswer.trimmed()));
+    random.seed(static_cast<uint32_t>(*seed));
+    statusPanel1 = messages.text(kSeedPrompt) + u' ' + QString::number(*seed);
+    ReplayScope scope(replayRunning_, replayStop_);
+    ParameterAnalysis* analysis = nullptr;
+    ParameterAnalysisEvents events;
+    events.step = [&](const ParameterAnalysisState& s) {
+        rows = s.rows;
+        statusPanel0 = formatDdMmYyyy(s.picker);
+        if (hooks.progress) hooks.progress(s.done, s.total);
+        return !replayStop_;
+    };
+    events.calculation.attempt = [&](const CalculationProgress& progress) {
+        if (hooks.attempt) hooks.attempt(progress);
+        if (replayStop_) analysis->requestStop();
+    };
+    events.calculation.status = [&](const QString& text) { statusPanel1 = text; };
+    // Chart1 as the last calculation leaves it, without the marks switch, which belongs to the chart.
+    events.calculation.chart = [&](const ChartData& chart) {
+        const bool marks = Chart1.marksVisible;
+        Chart1 = chart;
+        Chart1.marksVisible = marks;
+    };
+    ParameterAnalysis run({params, rows, chosenDate, DateTimePicker1, DateTimePicker2, today(),
+                           static_cast<uint32_t>(*seed), history().snapshot(), messages, rowCheck},
+                          random, std::move(events));
+    analysis = &run;
+    ParameterAnalysisState result = run.run();
+    rows = result.rows;
+    setDateTimePicker1(result.picker);
+    SpeedButton5Click();
+    changed(hooks);
+    if (result.stopped) return {};
+    AnalysisReport report;
+    report.lines = parameterReport(result.sums, result.steps, messages);
+    report.path = writeParameterReport(Home, report.lines);
+    return report;
+}
+
+void MainState::applyNumberAnalysis(const NumberAnalysisState& a, const HistorySnapshot& history) {
+    rows = a.rows;
+    rowCheck = a.rowCheck;
+    if (a.completeCheck) Statistik = a.completeCheck->Statistik;
+    Position = a.position;
+    if (a.navigated) showDrawing(history.records[a.position]);
+    Datum1 = a.Datum1;
+    Zahl = a.Zahl;
+    setDateTimePicker1(a.picker);
+    aktDatum = a.aktDatum;
+    dfb = a.dfb;
+}
+
+AnalysisReport MainState::BitBtn19Click(const InputBox& inputBox, const ReplayHooks& hooks) {
+    if (!SpeedButton5Click()) return {};
+    replayPage = kTipPage;
+    changed(hooks);
+    const int threshold =
+        askThreshold(inputBox, messages.text(kThresholdCaption), messages.text(kNumberPrompt));
+    auto snapshot = history().snapshot();
+    ReplayScope scope(replayRunning_, replayStop_);
+    dfb = DateTimePicker1;
+    NumberAnalysisInput input{rows,
+                              Position,
+                              DateTimePicker1,
+                              aktDatum,
+                              Datum1,
+                              Zahl,
+                              DateTimePicker2,
+                              params.CheckBox[16],
+                              params.CheckBox[17],
+                              threshold,
+                              rowCheck};
+    NumberAnalysisEvents events;
+    events.pass = [&](const NumberAnalysisState& a) {
+        applyNumberAnalysis(a, *snapshot);
+        statusPanel0 = formatDdMmYyyy(a.e);
+        statusPanel1 = formatDdMmYyyy(a.Datum1);
+        if (hooks.progress) hooks.progress(a.done, a.total);
+        return !replayStop_;
+    };
+    events.question = [&](const NumberAnalysisState& a, size_t record) {
+        applyNumberAnalysis(a, *snapshot);
+        changed(hooks);
+        return host.askYesNo(questionText(messages, snapshot->records[record].Datum, QStringLiteral("  ")),
+                             messages.text(kQuestionCaption));
+    };
+    NumberAnalysisState result = analyseDrawingNumbers(*snapshot, input, events);
+    applyNumberAnalysis(result, *snapshot);
+    if (result.completeCheck)
+        for (int row = 0; row < result.completeCheck->winningRows; ++row) host.playSound(SoundName);
+    checkReplayAndJoker();
+    changed(hooks);
+    if (result.answeredNo || result.stopped) return {};
+    AnalysisReport report{{}, numberReportLines(result.tables, messages), result.tables};
+    report.path = writeNumberReport(Home, report.lines);
+    return report;
+}
+
+}  // namespace ko
