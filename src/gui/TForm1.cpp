@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "CalculationRun.h"
 #include "HintRelay.h"
 #include "InterfaceTexts.h"
 #include "ProgramWindows.h"
@@ -26,6 +27,7 @@
 #include "app/TextExport.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
+#include "dialogs/TForm6.h"
 #include "dialogs/THKSForm.h"
 #include "pages/CalculationPage.h"
 #include "pages/ChartPage.h"
@@ -85,13 +87,15 @@ TForm1::TForm1(const QString& home, QWidget* parent)
       ui_(std::make_unique<Ui::TForm1>()),
       host_(std::make_unique<GuiHost>(this, home)),
       state_(std::make_unique<ko::MainState>(*host_, home)),
-      update_(std::make_unique<ko::DrawingUpdate>(*state_)) {
+      update_(std::make_unique<ko::DrawingUpdate>(*state_)),
+      calculation_(std::make_unique<CalculationRun>(*this)) {
     ui_->setupUi(this);
     addPages();
     wireDrawingUpdate();
     buildLanguageMenu();
     buildStatusBar();
     buildTipFileDialogs();
+    bindCalculation();
     connect(ui_->Schlieen1, &QAction::triggered, this, &QWidget::close);
     hints_ = std::make_unique<HintRelay>(ui_->centralWidget, [this](const QString& hint) {
         state_->statusPanel1 = hint;
@@ -302,6 +306,10 @@ void TForm1::resizeToStored(int height, int width) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!calculation_->mayClose()) {
+        event->ignore();
+        return;
+    }
     // FormClose: a store that cannot be written must not keep the program from ending.
     ko::writeSettings(*state_, !isMaximized() && !isMinimized(), height(), width());
     QMainWindow::closeEvent(event);
@@ -336,6 +344,11 @@ void TForm1::refresh() {
 void TForm1::showStatus() {
     panel0_->setText(state_->statusPanel0);
     panel1_->setText(state_->statusPanel1);
+}
+
+void TForm1::repaintStatus() {
+    showStatus();
+    ui_->StatusBar1->repaint();
 }
 
 void TForm1::Deutsch1Click() { languageItemClick(0); }
@@ -425,6 +438,16 @@ void TForm1::buildTipFileDialogs() {
     connect(tipPage, &TipPage::OnlineTippClicked, this, &TForm1::OnlineTippClick);
 }
 
+void TForm1::bindCalculation() {
+    auto* tipPage = findChild<TipPage*>();
+    connect(tipPage, &TipPage::SpeedButton13Clicked, this, &TForm1::SpeedButton13Click);
+    connect(tipPage, &TipPage::TippEditClicked, this, &TForm1::TippEdit);
+    // Berechnen1Click only calls the button's handler.
+    auto Label28Click = [this] { calculation_->Label28Click(); };
+    connect(tipPage, &TipPage::BitBtn4Clicked, this, Label28Click);
+    connect(ui_->Berechnen1, &QAction::triggered, this, Label28Click);
+}
+
 void TForm1::SpeedButton15Click() {
     std::optional<QString> path;
     {
@@ -455,4 +478,22 @@ void TForm1::LosnummerClick() {
     std::optional<QString> answer =
         host_->askText(m.text(54), m.text(12) + QStringLiteral(": "), state_->LosNr);
     run([this, &answer] { state_->LosnummerClick(answer); });
+}
+
+void TForm1::SpeedButton13Click() {
+    run([this] {
+        state_->SpeedButton13Click([this](const QString& title, const QString& prompt, const QString& text) {
+            return host_->askText(title, prompt, text);
+        });
+    });
+}
+
+void TForm1::TippEdit(int row) {
+    // The dialog keeps its weights between rows.
+    TForm6* form6 = dialog<TForm6>();
+    run([&] {
+        state_->TippEditClick(row, [&](ko::NumberChoice& choice) {
+            return form6->choose(choice, *state_, *host_) == ko::NumberChoiceResult::Ok;
+        });
+    });
 }

@@ -16,6 +16,7 @@ namespace Ui {
 class TForm1;
 }
 
+class CalculationRun;
 class HintRelay;
 class Page;
 class QActionGroup;
@@ -46,6 +47,8 @@ public:
     ko::DrawingUpdate& drawingUpdate() { return *update_; }
     // The update buttons, the menu item and start-up: runs the drawing update without blocking the window.
     ko::UpdateStart KugelOrakelClick(ko::UpdateOrigin origin);
+    // Paints the status bar now, in the middle of a long operation.
+    void repaintStatus();
 
     // The language menu's handlers: each applies its language and makes it the setting Sprache.
     void Deutsch1Click();
@@ -103,6 +106,11 @@ private:
     // The dialogs the program entry creates; made here when it did not.
     template <class Dialog>
     Dialog* dialog();
+    // "Tipps &berechnen", the menu item, "Glückszahl setzen" and the row editor.
+    void bindCalculation();
+    void SpeedButton13Click();
+    // The edit buttons of the rows: the row in the number-choice dialog.
+    void TippEdit(int row);
     // Start-up with "D FILE": the tip file is loaded and the program ends.
     void commandLineTips();
     void wireDrawingUpdate();
@@ -113,6 +121,7 @@ private:
     std::unique_ptr<ko::MainState> state_;
     std::unique_ptr<HintRelay> hints_;
     std::unique_ptr<ko::DrawingUpdate> update_;
+    std::unique_ptr<CalculationRun> calculation_;
     std::vector<Page*> pages_;
     QActionGroup* languages_ = nullptr;
     QLabel* panel0_ = nullptr;

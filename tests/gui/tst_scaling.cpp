@@ -1,6 +1,7 @@
 // The page area at several window heights and with longer texts: every text whole, no control on another.
 // With KUGEL_SCREENSHOTS naming a folder, each page is also saved there as a picture at each height.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -23,9 +24,11 @@ namespace {
 
 constexpr double kFactors[] = {0.75, 1.0, 1.3, 1.9};
 
-// Controls a form or the program's code made; the parts of Qt's compound controls are their owners' business.
+// Controls a form or the program's code made; the parts of Qt's compound controls are their owners' business,
+// also where the program names them (the edit box of a spinner carries the name of its number box).
 bool ours(const QWidget* widget) {
-    return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
+    return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")) &&
+           !qobject_cast<const QAbstractSpinBox*>(widget->parentWidget());
 }
 
 QString where(const QWidget* widget) {

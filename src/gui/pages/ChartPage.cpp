@@ -1,26 +1,11 @@
 // The page "Diagramm".
 #include "pages/ChartPage.h"
 
-#include <QPainter>
-
 #include "Display.h"
 #include "core/Dates.h"
 #include "pages/StatisticRun.h"
 #include "ui_ChartPage.h"
-
-namespace {
-
-// The distribution button has no caption: a small bar chart in the series colour stands for it.
-QIcon barChartIcon(const QColor& colour) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const int heights[] = {9, 14, 6, 11};
-    for (int i = 0; i < 4; ++i) painter.fillRect(1 + 4 * i, 16 - heights[i], 3, heights[i], colour);
-    return QIcon(pixmap);
-}
-
-}  // namespace
+#include "widgets/ChartIcon.h"
 
 ChartPage::ChartPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
     : Page("TabSheet5", state, runner, parent), ui_(std::make_unique<Ui::ChartPage>()) {

@@ -2,22 +2,12 @@
 #include "pages/StatisticRun.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QTabWidget>
 
-namespace {
+#include "Hourglass.h"
 
-// The override cursor goes back even when the statistic throws.
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
-// The nearest page control around `from` that has a page of that name: a statistic started on a page of the
-// calculation's inner page control still names a page of the main window.
+// A statistic started on a page of the calculation's inner page control still names a page of the main
+// window: the nearest page control that has it is meant.
 void showPage(QWidget* from, const QString& name) {
     for (QWidget* w = from; w; w = w->parentWidget()) {
         auto* tabs = qobject_cast<QTabWidget*>(w);
@@ -27,20 +17,37 @@ void showPage(QWidget* from, const QString& name) {
     }
 }
 
+namespace {
+
+// Runs the statistic; the page it asks for when it succeeds, else an empty name.
+QString runUnderHourglass(ko::MainState& state, OperationRunner& runner,
+                          const std::function<void()>& statistic) {
+    Hourglass hourglass;
+    QString page;
+    // Read inside the operation: after a failure the name is a previous statistic's.
+    runner.run([&] {
+        statistic();
+        page = state.statisticPage;
+    });
+    return page;
+}
+
 }  // namespace
 
 void runStatistic(QWidget* from, ko::MainState& state, OperationRunner& runner,
                   const std::function<void()>& statistic) {
-    QString page;
-    {
-        Hourglass hourglass;
-        // Read inside the operation: after a failure the name is a previous statistic's.
-        runner.run([&] {
-            statistic();
-            page = state.statisticPage;
-        });
-    }
+    QString page = runUnderHourglass(state, runner, statistic);
     if (!page.isEmpty()) showPage(from, page);
+}
+
+void runChart(QWidget* from, ko::MainState& state, OperationRunner& runner,
+              void (ko::MainState::*handler)()) {
+    bool succeeded = false;
+    runUnderHourglass(state, runner, [&] {
+        (state.*handler)();
+        succeeded = true;
+    });
+    if (succeeded) showPage(from, QStringLiteral("TabSheet5"));
 }
 
 void bindStatistic(QAbstractButton* button, ko::MainState& state, OperationRunner& runner,

@@ -8,6 +8,8 @@
 
 #include "Display.h"
 #include "WebLinks.h"
+#include "pages/ParameterControls.h"
+#include "pages/StatisticRun.h"
 #include "ui_TipPage.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/NumberBox.h"
@@ -46,6 +48,7 @@ TipPage::TipPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
     sizeResultColumns();
     bindHeader();
     bindTipFileButtons();
+    bindCalculation();
 }
 
 TipPage::~TipPage() = default;
@@ -95,12 +98,12 @@ void TipPage::buildRow(int r) {
     connect(row.lucky, &QComboBox::editTextChanged, this,
             [this, r](const QString& text) { runner_.run([&] { state_.setLuckyText(r, text); }); });
 
-    // Opens the row in the number-choice dialog, which comes with that dialog.
     row.edit = new QToolButton(this);
     row.edit->setObjectName(QString::fromLatin1(names.editButton));
     row.edit->setText(QStringLiteral("…"));
     row.edit->setToolTip(editHint(r + 1));
     grid->addWidget(row.edit, gridRow, kEditColumn);
+    connect(row.edit, &QToolButton::clicked, this, [this, r] { emit TippEditClicked(r); });
 
     row.hits = new QLabel(this);
     row.hits->setObjectName(QString::fromLatin1(names.hitsLabel));
@@ -125,10 +128,6 @@ void TipPage::bindHeader() {
             [this] { runner_.run([this] { state_.SpeedButton7Click(); }); });
     connect(ui_->SpeedButton11, &QToolButton::clicked, this,
             [this] { runner_.run([this] { state_.Loeschendertipp(); }); });
-    connect(ui_->CheckBox16, &QCheckBox::toggled, this,
-            [this](bool on) { runner_.run([&] { state_.params.CheckBox[16] = on; }); });
-    connect(ui_->CheckBox17, &QCheckBox::toggled, this,
-            [this](bool on) { runner_.run([&] { state_.params.CheckBox[17] = on; }); });
     connect(ui_->Label43, &ClickLabel::clicked, this, &TipPage::Label43Click);
     connect(ui_->Label44, &ClickLabel::clicked, this, &TipPage::Label43Click);
 }
@@ -142,6 +141,26 @@ void TipPage::bindTipFileButtons() {
     connect(ui_->Losnummer, &ClickLabel::clicked, this, &TipPage::LosnummerClicked);
     connect(ui_->SpeedButton12, &QPushButton::clicked, this, &TipPage::SpeedButton12Clicked);
     connect(ui_->OnlineTipp, &QPushButton::clicked, this, &TipPage::OnlineTippClicked);
+}
+
+void TipPage::bindCalculation() {
+    // The day filters and the number of rows to compute.
+    parameters_ = new ParameterControls(this, state_, runner_);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, &TipPage::BitBtn4Clicked);
+    connect(ui_->SpeedButton13, &QPushButton::clicked, this, &TipPage::SpeedButton13Clicked);
+    connect(ui_->Button6, &QPushButton::clicked, this,
+            [this] { runChart(this, state_, runner_, &ko::MainState::Button6Click); });
+}
+
+void TipPage::showCalculateCaption() {
+    if (state_.calculationRunning()) {
+        QString stop = state_.messages.text(16);
+        if (ui_->BitBtn4->text() == stop) return;
+        calculateCaption_ = ui_->BitBtn4->text();
+        ui_->BitBtn4->setText(stop);
+    } else if (!calculateCaption_.isEmpty()) {
+        ui_->BitBtn4->setText(std::exchange(calculateCaption_, QString()));
+    }
 }
 
 void TipPage::boxTextChanged(int row, int box) {
@@ -160,8 +179,8 @@ void TipPage::showState() {
     display::setText(ui_->Label13, state_.Label13);
     display::setText(ui_->Losnummer, state_.LosnummerCaption);
     display::setTextColour(ui_->Losnummer, display::textColour(state_.LosnummerColour));
-    display::setChecked(ui_->CheckBox16, state_.params.CheckBox[16]);
-    display::setChecked(ui_->CheckBox17, state_.params.CheckBox[17]);
+    parameters_->showState();
+    showCalculateCaption();
     for (int r = 0; r < 14; ++r) showRow(r);
 }
 

@@ -12,6 +12,7 @@ class TipPage;
 
 class ClickLabel;
 class NumberBox;
+class ParameterControls;
 class QComboBox;
 class QLabel;
 class QToolButton;
@@ -25,12 +26,15 @@ public:
 
 signals:
     // These ask the user through the main window's shared dialogs, so the window answers them.
-    void SpeedButton15Clicked();  // save the rows to a tip file
-    void SpeedButton16Clicked();  // load the rows from a tip file
-    void BitBtn7Clicked();        // the print-out
-    void LosnummerClicked();      // the player's Replay number
-    void SpeedButton12Clicked();  // the play slip: print settings, then the print or the online submission
-    void OnlineTippClicked();     // the online submission
+    void SpeedButton15Clicked();    // save the rows to a tip file
+    void SpeedButton16Clicked();    // load the rows from a tip file
+    void BitBtn7Clicked();          // the print-out
+    void LosnummerClicked();        // the player's Replay number
+    void SpeedButton12Clicked();    // the play slip: print settings, then the print or the online submission
+    void OnlineTippClicked();       // the online submission
+    void BitBtn4Clicked();          // "Tipps &berechnen": start or stop the calculation
+    void SpeedButton13Clicked();    // "Glückszahl setzen"
+    void TippEditClicked(int row);  // an edit button: the row in the number-choice dialog
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -51,6 +55,9 @@ private:
     void buildRow(int row);
     void bindHeader();
     void bindTipFileButtons();
+    void bindCalculation();
+    // While a calculation runs its button shows message 16, and the caption it had comes back afterwards.
+    void showCalculateCaption();
     void showRow(int row);
     // Keeps the hits and sum columns wide enough for their longest text at the current font.
     void sizeResultColumns();
@@ -60,4 +67,6 @@ private:
 
     std::unique_ptr<Ui::TipPage> ui_;
     std::array<RowWidgets, 14> rows_;
+    ParameterControls* parameters_ = nullptr;
+    QString calculateCaption_;  // BitBtn4's caption while a calculation runs
 };

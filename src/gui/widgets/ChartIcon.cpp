@@ -1,0 +1,14 @@
+// A small bar chart as an icon.
+#include "widgets/ChartIcon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+QIcon barChartIcon(const QColor& colour) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const int heights[] = {9, 14, 6, 11};
+    for (int i = 0; i < 4; ++i) painter.fillRect(1 + 4 * i, 16 - heights[i], 3, heights[i], colour);
+    return QIcon(pixmap);
+}
