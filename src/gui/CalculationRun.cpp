@@ -53,8 +53,6 @@ void CalculationRun::calculate() {
     sincePaint_.start();
     window_.run([&] { state.Label28Click(hooks); });
     lockInputs(false);
-    // The run has ended: the button's caption and the restored parameters.
-    window_.refresh();
 }
 
 void CalculationRun::changed() {

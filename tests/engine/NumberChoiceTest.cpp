@@ -98,6 +98,12 @@ TEST(NumberChoice, ValueListsRoundTripWithTheirEdgeCases) {
         EXPECT_EQ(loaded.checked[n], n == 7 || n == 12) << n;
         EXPECT_EQ(loaded.weight[n], n == 7 ? "3" : "1") << n;
     }
+    // A right click leaves the next check subtracting; the loaded list still stands as the file says.
+    NumberChoice afterRightClick = sevenAndTwelve();
+    afterRightClick.CheckBox17MouseDown(12, true);
+    afterRightClick.SpeedButton2Load(path);
+    for (int n = 1; n <= 42; ++n) EXPECT_EQ(afterRightClick.checked[n], n == 7 || n == 12) << n;
+    EXPECT_EQ(afterRightClick.weight[12], "1");
 
     NumberChoice none;  // every box unchecked: 42 empty lines
     for (int n = 1; n <= 42; ++n) none.setChecked(n, false);

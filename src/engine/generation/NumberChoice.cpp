@@ -128,6 +128,9 @@ void NumberChoice::SpeedButton2Load(const QString& path) {
     for (int n = 1; n <= 42; ++n) {
         QString line = n <= lines.size() ? lines[n - 1] : QString();
         setChecked(n, !line.isEmpty());
+        // The file decides: after a right click the weight change of a check subtracts and may uncheck the
+        // box again, which would lose a number of the list.
+        checked[n] = !line.isEmpty();
         weight[n] = line.isEmpty() ? QStringLiteral("1") : line;
     }
 }
