@@ -20,7 +20,7 @@ QString onePath(Args& args, bool required) {
 int runImport(const GlobalOptions& options, Args& args) {
     QString path = onePath(args, true);
     auto engine = startEngine(options);
-    ko::importDrawingCsv(*engine->state, path);
+    engine->state->importDrawings(path);
     return 0;
 }
 

@@ -3,7 +3,7 @@
 
 #include "Cli.h"
 #include "core/Dates.h"
-#include "history/DrawingUpdate.h"
+#include "app/DrawingUpdate.h"
 
 namespace cli {
 

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "Cli.h"
 #include "core/Errors.h"
@@ -97,6 +99,12 @@ int main(int argc, char** argv) {
         return usage(e.what());
     } catch (const ko::Error& e) {
         std::fprintf(stderr, "orakel: %s\n", e.message().toLocal8Bit().constData());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fputs("orakel: not enough memory for this command\n", stderr);
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orakel: unexpected failure: %s\n", e.what());
         return 1;
     }
 }

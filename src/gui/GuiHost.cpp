@@ -10,6 +10,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 #include <QWidget>
+#include <cstdio>
 
 #include "core/ProgramFolders.h"
 
@@ -23,6 +24,10 @@ void GuiHost::showWarning(const QString& text) { show(QMessageBox::Warning, text
 
 void GuiHost::show(QMessageBox::Icon icon, const QString& text) {
     if (messageHook) return messageHook(text);
+    if (unattended) {
+        std::fprintf(stderr, "kugelorakel: %s\n", text.toLocal8Bit().constData());
+        return;
+    }
     QMessageBox box(icon, QString(), text, QMessageBox::Ok, window_);
     box.exec();
 }

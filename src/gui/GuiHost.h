@@ -30,6 +30,10 @@ public:
     // `Home`.
     std::optional<QString> askFileName(QFileDialog& dialog, const QString& name = {});
 
+    // Nobody may be watching (the print mode of the command line): messages go to standard error, so no
+    // message box holds the program.
+    bool unattended = false;
+
     // When set, these answer instead of a message box (the window tests have no user). Errors go to
     // messageHook too.
     std::function<void(const QString& text)> messageHook;

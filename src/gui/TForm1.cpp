@@ -187,11 +187,20 @@ void TForm1::buildStartup() {
         ko::startupSettings(s, window);
     });
     addStartupAction(QStringLiteral("old history"), [&s] { s.convertOldHistory(); });
+    addStartupAction(QStringLiteral("first drawings"), [this, &s] {
+        run([this, &s] { firstStartNote_ = s.createFirstHistory(); });
+        if (!firstStartNote_.isEmpty()) s.statusPanel0 = firstStartNote_;
+    });
     addStartupAction(QStringLiteral("random seed"), [&s] { s.seedRandomFromClock(); });
     addStartupAction(QStringLiteral("dates"), [&s] { s.startupDates(); });
     // The drawing update runs without blocking the window; the evaluation waits for its end.
     startup_.add(QStringLiteral("drawing update"), [this](ko::StartupSequence::Done done) {
-        if (KugelOrakelClick(ko::UpdateOrigin::Startup) != ko::UpdateStart::Started) {
+        ko::UpdateStart start = KugelOrakelClick(ko::UpdateOrigin::Startup);
+        if (start != ko::UpdateStart::Started) {
+            // The note of a first start already says how to set a server.
+            if (start == ko::UpdateStart::NoServer && !firstStartNote_.isEmpty())
+                state_->statusPanel0 = firstStartNote_;
+            refresh();
             done();
             return;
         }
@@ -203,8 +212,15 @@ void TForm1::buildStartup() {
     addStartupAction(QStringLiteral("command line"), [this] { commandLineTips(); });
 }
 
+void TForm1::setArguments(const QStringList& arguments) {
+    arguments_ = arguments;
+    host_->unattended = printMode();
+}
+
+bool TForm1::printMode() const { return arguments_.value(0) == QLatin1String("D"); }
+
 void TForm1::commandLineTips() {
-    if (arguments_.value(0) != QLatin1String("D")) return;
+    if (!printMode()) return;
     state_->Textladen(arguments_.value(1));
     if (!pdfOutput_.isEmpty()) {
         printSlipToPdf();
@@ -290,6 +306,11 @@ void TForm1::FormShow() {
                  [this](const QString&, const ko::Error& error) {
                      host_->showError(error.message());
                      refresh();
+                     // The print mode ends, whatever failed: nobody is there to close the window.
+                     if (printMode()) {
+                         commandLineFailed_ = true;
+                         close();
+                     }
                  });
 }
 
@@ -310,7 +331,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // FormClose: a store that cannot be written must not keep the program from ending.
+    // FormClose: a store that cannot be written must not keep the program from ending; a start-up that did
+    // not read the settings to their end writes nothing.
     ko::writeSettings(*state_, !isMaximized() && !isMinimized(), height(), width());
     QMainWindow::closeEvent(event);
 }

@@ -10,7 +10,7 @@
 #include "OperationRunner.h"
 #include "app/MainState.h"
 #include "app/StartupSequence.h"
-#include "history/DrawingUpdate.h"
+#include "app/DrawingUpdate.h"
 
 namespace Ui {
 class TForm1;
@@ -37,8 +37,11 @@ public:
     // Copies the whole state into the controls.
     void refresh();
     bool startupFinished() const { return startup_.status() == ko::StartupSequence::Status::Finished; }
-    // The positional arguments of the command line; start-up acts on "D" and a tip file.
-    void setArguments(const QStringList& arguments) { arguments_ = arguments; }
+    // The arguments of the command line that are not the program's own options; start-up acts on "D" and a tip
+    // file, which also means that nobody watches: messages go to standard error.
+    void setArguments(const QStringList& arguments);
+    // The print mode of the command line ended on a failure.
+    bool commandLineFailed() const { return commandLineFailed_; }
     // With "D FILE": the play slip goes into this PDF, without any window and without asking.
     void setPdfOutput(const QString& path) { pdfOutput_ = path; }
     // Runs the start-up without showing the window, for the print into a PDF; messages go to standard error
@@ -87,6 +90,7 @@ private:
     void showStatus();
 
     void FormShow();
+    bool printMode() const;
     void FormResize();
 
     // What the ten handlers share; `sprache` is the language's index. Qt's own texts follow it.
@@ -135,4 +139,6 @@ private:
     bool startupScheduled_ = false;
     // How much the pages are scaled against their designed look.
     double pageScale_ = 1;
+    bool commandLineFailed_ = false;
+    QString firstStartNote_;  // where the drawings of a first start came from
 };

@@ -89,8 +89,7 @@ struct ImportFixture : kotest::Fixture {
 
 TEST(DrawingCsv, ImportMergesIntoTheHistory) {
     ImportFixture f(kotest::juneHistory());
-    ko::importDrawingCsv(
-        f.state,
+    f.state.importDrawings(
         f.csv("date;numbers\r\n2021-06-05;6;5;4;3;2;1;0;1;2;\r\n2021-06-12;1;2;3;4;5;6;0;1;2;123456\r\n"));
     auto june = kotest::juneHistory();
     auto records = f.state.history().snapshot()->records;
@@ -99,24 +98,25 @@ TEST(DrawingCsv, ImportMergesIntoTheHistory) {
                            drawing(QDate(2021, 6, 12), {1, 2, 3, 4, 5, 6}, 0, 1, 2, {1, 2, 3, 4, 5, 6})}));
     QStringList files = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
-    EXPECT_EQ(files, (QStringList{"ZahlenCH.dat", "drawings.csv"}));  // no temporary file left
+    // No temporary file left; the lock file stays for the next writer.
+    EXPECT_EQ(files, (QStringList{"ZahlenCH.dat", "ZahlenCH.dat.lock", "drawings.csv"}));
 }
 
 TEST(DrawingCsv, ImportWritesNothingForABadLineNorWhileAnUpdateRuns) {
     ImportFixture f(kotest::juneHistory());
     QByteArray before = kotest::readFile(f.state.historyPath());
     QString bad = f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n2021-06-16;1;2;3;4;5;6;0;1;2;12345\n");
-    EXPECT_THROW(ko::importDrawingCsv(f.state, bad), ko::CsvLineError);
+    EXPECT_THROW(f.state.importDrawings(bad), ko::CsvLineError);
     EXPECT_EQ(kotest::readFile(f.state.historyPath()), before);
 
     f.state.updateRunning = true;
-    EXPECT_THROW(ko::importDrawingCsv(f.state, f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n")), ko::Error);
+    EXPECT_THROW(f.state.importDrawings(f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n")), ko::Error);
     EXPECT_EQ(kotest::readFile(f.state.historyPath()), before);
 }
 
 TEST(DrawingCsv, ImportCreatesAMissingHistory) {
     ImportFixture f({}, false);
-    ko::importDrawingCsv(f.state, f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n"));
+    f.state.importDrawings(f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n"));
     EXPECT_EQ(f.state.history().snapshot()->size(), 1u);
 }
 

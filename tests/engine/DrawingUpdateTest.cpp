@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "FixtureHttpServer.h"
 #include "TestHistory.h"
-#include "history/DrawingUpdate.h"
+#include "app/DrawingUpdate.h"
 
 namespace {
 
@@ -159,11 +162,10 @@ TEST(DrawingUpdate, AnEmptyHistoryStartsFromThePickersDate) {
 }
 
 TEST(DrawingUpdate, JokerTextsShortBadOrOpen) {
-    UpdateRun r({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
-    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(
-        "1,1,2,3,4,5,6,0,1,2;04193;\r\n"
-        "1,1,2,3,4,5,6,0,1,2;04x937;\r\n"
-        "1,1,2,3,4,5,6,0,1,2;041937\r\n");
+    UpdateRun r({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 16));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok("1,1,2,3,4,5,6,0,1,2;04193;\r\n");
+    r.answers[QStringLiteral("20210612")] = FixtureAnswer::ok("1,1,2,3,4,5,6,0,1,2;04x937;\r\n");
+    r.answers[QStringLiteral("20210616")] = FixtureAnswer::ok("1,1,2,3,4,5,6,0,1,2;041937\r\n");
     EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
     auto records = r.records();
     ASSERT_EQ(records.size(), 4u);
@@ -173,8 +175,119 @@ TEST(DrawingUpdate, JokerTextsShortBadOrOpen) {
     QStringList label77;
     for (const Headers& h : r.shown) label77 << h.label77;
     EXPECT_TRUE(label77.contains(QStringLiteral("Mi 09.06.21   04193")));
-    EXPECT_TRUE(label77.contains(QStringLiteral("Mi 09.06.21   04x937")));
-    EXPECT_TRUE(label77.contains(QStringLiteral("Mi 09.06.21   000000")));  // no ";" after the Joker text
+    EXPECT_TRUE(label77.contains(QStringLiteral("Sa 12.06.21   04x937")));
+    EXPECT_TRUE(label77.contains(QStringLiteral("Mi 16.06.21   000000")));  // no ";" after the Joker text
+}
+
+// Moving the picker, stepping through the drawings or evaluating while the run is under way changes neither
+// the dates it stores nor the date it evaluates at its end.
+TEST(DrawingUpdate, TheRunKeepsItsOwnDatesWhileTheControlsMove) {
+    UpdateRun r({drawing(QDate(2021, 5, 29), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 12));
+    for (const char* d : {"20210602", "20210605", "20210609", "20210612"})
+        r.answers[QString::fromLatin1(d)] = FixtureAnswer::ok("1,1,2,3,4,5,6,0,1,2;111111;\r\n");
+    int moves = 0;
+    QObject::connect(&r.update, &ko::DrawingUpdate::statusShown, [&](const QString& text) {
+        if (!text.startsWith(QStringLiteral("Received"))) return;
+        switch (moves++ % 3) {
+            case 0:
+                r.s.setDateTimePicker1(day(2021, 6, 19));
+                break;
+            case 1:
+                r.s.SpeedButton6Click();
+                break;
+            default:
+                r.s.setDateTimePicker1(day(2021, 5, 29));
+                r.s.SpeedButton5Click();
+        }
+    });
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    EXPECT_EQ(moves, 4);
+    std::vector<QDate> dates;
+    for (const ko::TZiehung& z : r.records()) dates.push_back(ko::dateOf(z.Datum));
+    EXPECT_EQ(dates, (std::vector{QDate(2021, 5, 29), QDate(2021, 6, 2), QDate(2021, 6, 5), QDate(2021, 6, 9),
+                                  QDate(2021, 6, 12)}));
+    EXPECT_EQ(r.s.Datum1, day(2021, 6, 12));  // the evaluation of the run's own last date
+    EXPECT_TRUE(r.host().messages.isEmpty());
+}
+
+// Another program stored the date while its reply was on the way: the run counts it as done, stores nothing
+// twice and goes on.
+TEST(DrawingUpdate, ADateAnotherProgramStoredMeanwhileCountsAsDone) {
+    UpdateRun r({drawing(QDate(2021, 6, 2), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
+    r.answers[QStringLiteral("20210605")] = FixtureAnswer::ok(kTwoLines);
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+    ko::TZiehung other = drawing(QDate(2021, 6, 5), {3, 11, 19, 24, 35, 41});
+    r.onRequest = [&](const FixtureRequest& request) {
+        if (request.target.endsWith("20210605")) ko::HistoryFile(r.s.historyPath()).append({other});
+    };
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    EXPECT_EQ(r.server.datums(), (QStringList{"20210605", "20210609"}));
+    auto records = r.records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1], other);
+    EXPECT_EQ(records[2].Datum, day(2021, 6, 9));
+    EXPECT_TRUE(r.host().messages.isEmpty());
+}
+
+// The reply is stored off the caller's thread: while it waits for another writer, the caller's event loop
+// runs and the stop button works; the reply is stored once the lock is free and nothing more is asked.
+TEST(DrawingUpdate, TheStoreWaitsForOtherWritersWithoutHoldingTheCaller) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 12));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kTwoLines);
+    r.answers[QStringLiteral("20210612")] = FixtureAnswer::ok(kLine9June);
+    int lock = -1;
+    r.onRequest = [&](const FixtureRequest&) {
+        if (lock >= 0) return;
+        lock = ::open(QFile::encodeName(r.s.historyPath() + ".lock").constData(), O_RDWR | O_CREAT, 0644);
+        ::flock(lock, LOCK_EX);
+    };
+    QByteArray before = r.fileBytes();
+    ASSERT_EQ(r.update.KugelOrakelClick(), ko::UpdateStart::Started);
+    ASSERT_TRUE(kotest::spinUntil([&] { return r.panel0.contains(received(kTwoLines)); }));
+    EXPECT_FALSE(kotest::spinUntil([&] { return r.end.has_value(); }, 300));
+    EXPECT_EQ(r.fileBytes(), before);
+    r.update.SpeedButton8Click();
+    EXPECT_FALSE(r.s.SpeedButton8Visible);
+    ::close(lock);
+    ASSERT_TRUE(kotest::spinUntil([&] { return r.end.has_value(); }));
+    EXPECT_EQ(*r.end, ko::UpdateEnd::Completed);
+    EXPECT_EQ(r.server.datums(), QStringList{"20210609"});
+    EXPECT_EQ(r.records().size(), 3u);
+    r.expectIdle();
+}
+
+TEST(StoreReply, DecidesAgainstTheFileAsItIsUnderTheLock) {
+    struct Case {
+        const char* name;
+        QDate newest;
+        QByteArray body;
+        size_t stored;
+        bool alreadyStored;
+        const char* error;
+        const char* unparsable;
+    } cases[] = {
+        {"after the newest", QDate(2021, 6, 5), kTwoLines, 2, false, "", nullptr},
+        {"the newest's date", QDate(2021, 6, 9), kTwoLines, 0, true, "", nullptr},
+        {"before the newest", QDate(2021, 6, 12), kTwoLines, 0, false, "enthält schon die Ziehung vom 12.06.2021",
+         nullptr},
+        {"good lines, then a bad one", QDate(2021, 6, 5), kLine9June + "Kein Zugang\r\n" + kLine9June, 1, false,
+         "", "Kein Zugang"},
+        {"a bad first line", QDate(2021, 6, 5), "x\r\n" + kLine9June, 0, false, "", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kotest::Fixture f({drawing(c.newest, {7, 8, 9, 10, 11, 12})});
+        ko::HistoryFile history(f.state.historyPath());
+        ko::StoredReply reply = ko::storeReply(history, day(2021, 6, 9), c.body);
+        EXPECT_EQ(reply.records.size(), c.stored);
+        EXPECT_EQ(reply.alreadyStored, c.alreadyStored);
+        EXPECT_TRUE(reply.error.contains(QString::fromUtf8(c.error))) << reply.error.toStdString();
+        EXPECT_EQ(reply.unparsable.has_value(), c.unparsable != nullptr);
+        EXPECT_EQ(reply.unparsable.value_or(QString()), QString::fromUtf8(c.unparsable ? c.unparsable : ""));
+        auto records = history.snapshot()->records;
+        ASSERT_EQ(records.size(), 1 + c.stored);
+        for (size_t i = 1; i < records.size(); ++i) EXPECT_EQ(records[i], reply.records[i - 1]);
+    }
 }
 
 TEST(DrawingUpdate, AnUnparsableLineEndsTheRunAfterTheLinesBeforeIt) {
@@ -327,12 +440,49 @@ TEST(DrawingUpdate, AnUnreachableServerIsAFailure) {
     r.expectIdle();
 }
 
-TEST(DrawingUpdate, OnlyHttpAddressesAreAsked) {
+// An address with a query or a fragment would send requests without the date, and their answer would be
+// stored as that day's drawing.
+TEST(DrawingUpdate, OnlyPlainHttpAddressesAreAsked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"file:///etc", "keine http- oder https-Adresse"},
+        {"%1/?Datum=20210605", "kein \"?\" und kein \"#\""},
+        {"%1#x", "kein \"?\" und kein \"#\""},
+    };
+    for (auto [address, cause] : cases) {
+        SCOPED_TRACE(address);
+        UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+        r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+        r.s.Server = QString::fromLatin1(address).arg(r.server.url());
+        EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+        EXPECT_TRUE(r.server.requests().isEmpty());
+        ASSERT_EQ(r.host().messages.size(), 1);
+        EXPECT_TRUE(r.host().messages.first().contains(QString::fromLatin1(cause)))
+            << r.host().messages.first().toStdString();
+        EXPECT_EQ(r.records().size(), 1u);
+    }
+}
+
+TEST(DrawingUpdate, AMalformedChunkedReplyIsAFailure) {
     UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
-    r.s.Server = QStringLiteral("file:///etc");
+    r.answers[QStringLiteral("20210609")] = {
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n" + kLine9June +
+            "\r\n0\r\n\r\n",
+        false};
+    QByteArray before = r.fileBytes();
     EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+    EXPECT_EQ(r.fileBytes(), before);
+    EXPECT_EQ(r.host().messages.size(), 1);
+}
+
+// The line is shown in a message box: control characters must not reach it, nor a whole megabyte.
+TEST(DrawingUpdate, AnUnreadableLineIsShownEscapedAndCut) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+    r.answers[QStringLiteral("20210609")] =
+        FixtureAnswer::ok("\x1b[2J\tNotice" + QByteArray(300, 'x') + "\r\n");
+    EXPECT_EQ(r.run(), ko::UpdateEnd::UnparsableLine);
     ASSERT_EQ(r.host().messages.size(), 1);
-    EXPECT_TRUE(r.host().messages.first().contains(QStringLiteral("keine http- oder https-Adresse")));
+    const QString escaped = QStringLiteral("\\x1b[2J\\tNotice");
+    EXPECT_EQ(r.host().messages.first(), escaped + QString(200 - escaped.size(), u'x') + QStringLiteral("…"));
 }
 
 // Another program wrote a later drawing meanwhile: appending would break the order by date.

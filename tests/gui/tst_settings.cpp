@@ -1,5 +1,6 @@
 // The settings in the window: written when it closes, read back by the next start.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void aSecondStartShowsWhatTheFirstLeft();
     void closingWhileMaximisedKeepsTheStoredSize();
     void aDamagedStoreStillStarts();
+    void anUnreadableMessageFileLosesNoSetting();
 };
 
 namespace {
@@ -89,6 +91,30 @@ void SettingsTest::aDamagedStoreStillStarts() {
     QVERIFY(f.find<QCheckBox>("CheckBox17")->isChecked());
     QCOMPARE(f.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("80"));
     QVERIFY(f.messages.isEmpty());
+}
+
+// The message list cannot be read: that is told, and the settings are read and written back as they were.
+void SettingsTest::anUnreadableMessageFileLosesNoSetting() {
+    FormFixture first;
+    const QString file = first.home.filePath("OrakelCH.reg");
+    QVERIFY(first.start());
+    QTest::keyClicks(first.find<QLineEdit>("Edit1"), "7");
+    first.state().TippTop = 61;
+    first.form->resize(kStoredSize);
+    QTRY_COMPARE(first.form->size(), kStoredSize);
+    QVERIFY(first.form->close());
+
+    FormFixture second;
+    QVERIFY(QDir(second.home.path()).mkpath("land/meldungen.txt.de"));  // a folder where the file should be
+    startOn(second, file);
+    QCOMPARE(second.messages.size(), 1);
+    QVERIFY2(second.messages.first().contains("meldungen.txt.de"), qPrintable(second.messages.first()));
+    QCOMPARE(second.find<QLineEdit>("Edit1")->text(), QStringLiteral("7"));
+    QVERIFY(second.form->close());
+    ko::SettingsValues values = ko::loadSettingsFile(file);
+    QCOMPARE(ko::findSetting(values, "Edit1").value_or(QVariant()).toString(), QStringLiteral("7"));
+    QCOMPARE(ko::findSetting(values, "TippTop").value_or(QVariant()).toInt(), 61);
+    QCOMPARE(ko::findSetting(values, "height").value_or(QVariant()).toInt(), kStoredSize.height());
 }
 
 QTEST_MAIN(SettingsTest)

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,7 +42,8 @@ private slots:
     void closingFromTheMenu();
     void theStatusBarHasTwoPanels();
     void startUpShowsTheNewestDrawing();
-    void startUpWithoutHistoryTellsAndCreatesIt();
+    void aFirstStartBeginsWithTheShippedDrawings();
+    void anExistingHistoryIsNeverReplaced();
     void previousAndNextStepThroughTheHistory();
     void theWeekdayFiltersSkipDrawings();
     void evaluationIsForTheDateOfThePicker();
@@ -146,12 +148,35 @@ void TForm1Test::startUpShowsTheNewestDrawing() {
     QVERIFY(f.messages.isEmpty());
 }
 
-void TForm1Test::startUpWithoutHistoryTellsAndCreatesIt() {
+// A first start without a history and without a server: the drawings the program ships, at once, quietly.
+void TForm1Test::aFirstStartBeginsWithTheShippedDrawings() {
     FormFixture f;
     QFile::remove(f.home.filePath("ZahlenCH.dat"));
     QVERIFY(f.start());
-    QCOMPARE(f.messages, QStringList({"Lesen Sie zuerst die Daten der Ziehungen ein"}));
-    QVERIFY(QFile::exists(f.home.filePath("ZahlenCH.dat")));
+    QVERIFY(f.messages.isEmpty());
+    auto records = f.state().history().snapshot()->records;
+    QCOMPARE(records.size(), size_t(720));
+    QCOMPARE(ko::dateOf(records.front().Datum), QDate(2013, 1, 12));
+    QCOMPARE(ko::dateOf(records.back().Datum), QDate(2019, 12, 4));
+    QVERIFY(f.state().Label29.startsWith(ko::formatDddDdMmYy(records.back().Datum)));
+    const QString panel0 = f.find<QLabel>("StatusPanel0")->text();
+    QVERIFY2(panel0.startsWith("720 Ziehungen vom 12.01.2013 bis 04.12.2019 aus den mitgelieferten Daten"),
+             qPrintable(panel0));
+    QVERIFY(panel0.contains("Internet-Optionen") && panel0.contains("orakel import-csv"));
+}
+
+// A history that exists, even an empty one, or an older one to convert, is what the program starts from.
+void TForm1Test::anExistingHistoryIsNeverReplaced() {
+    FormFixture empty(std::vector<ko::TZiehung>{});
+    QVERIFY(empty.start());
+    QCOMPARE(QFileInfo(empty.home.filePath("ZahlenCH.dat")).size(), 0);
+    QVERIFY(empty.messages.isEmpty());
+
+    FormFixture old;
+    QFile::remove(old.home.filePath("ZahlenCH.dat"));
+    kotest::writeFile(old.home.filePath("Zahlen.dat"), kotest::bytesOf(kotest::juneHistory()).left(16));
+    QVERIFY(old.start());
+    QCOMPARE(old.state().history().snapshot()->size(), size_t(1));
 }
 
 void TForm1Test::previousAndNextStepThroughTheHistory() {

@@ -2,9 +2,12 @@
 #include "app/MainState.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include "core/Dates.h"
 #include "core/ProgramFolders.h"
+#include "history/DrawingCsv.h"
 
 namespace ko {
 
@@ -56,6 +59,22 @@ void MainState::updateLosnummerCaption() {
 bool MainState::convertOldHistory() {
     ZahlenFile = QString::fromLatin1(HistoryFile::kFileName);
     return HistoryFile::convertOldFile(Home);
+}
+
+QString MainState::createFirstHistory() {
+    QDir home(Home);
+    if (QFileInfo::exists(historyPath()) ||
+        QFileInfo::exists(home.filePath(QString::fromLatin1(HistoryFile::kOldFileName))))
+        return {};
+    QString shipped = findProgramFile(Home, QString::fromLatin1(kShippedDrawings));
+    if (shipped.isEmpty()) return {};
+    std::vector<TZiehung> records = readDrawingCsv(shipped);
+    if (records.empty() || !history().createWith(records)) return {};
+    return QStringLiteral("%1 Ziehungen vom %2 bis %3 aus den mitgelieferten Daten (öffentliche Ergebnisse). "
+                          "Neuere: „Server:“ unter „Internet-Optionen“ eintragen oder "
+                          "„orakel import-csv DATEI“.")
+        .arg(records.size())
+        .arg(formatDdMmYyyy(records.front().Datum), formatDdMmYyyy(records.back().Datum));
 }
 
 void MainState::seedRandomFromClock() {

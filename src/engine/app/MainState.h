@@ -146,9 +146,12 @@ public:
     QString netzSettingsFile;               // the automation program's store; empty: beside the settings file
     int windowHeight = 0, windowWidth = 0;  // 0: the designed size
     bool updateRunning = false;             // a drawing update is under way
+    bool settingsRead = false;              // start-up read the settings to their end
     bool SpeedButton8Visible = false;       // the update's stop button; hiding it is the stop request
 
     static constexpr int kEarliestStartDate = 32949;  // 17 March 1990
+    // The public drawings the program ships, in the drawings-file format.
+    static constexpr const char* kShippedDrawings = "swisslos-2013-2019.csv";
     static double designedStartDate();                // 7 January 2013
 
     // --- dates ---
@@ -170,6 +173,10 @@ public:
     void loadMessages(const QString& languageCode);
     void updateLosnummerCaption();  // the Replay label as start-up sets it
     bool convertOldHistory();       // the one-time conversion of Zahlen.dat
+    // The window's first start: with neither ZahlenCH.dat nor Zahlen.dat, the history is created from the
+    // drawings the program ships. The note for the status bar, saying where they came from and how to add
+    // newer ones; empty when nothing was created.
+    QString createFirstHistory();
     void seedRandomFromClock();
     void startupDates();  // aktDatum from the start date, DateTimePicker1 := today
 
@@ -232,6 +239,8 @@ public:
     void BitBtn8Click(const TZiehung& entryTemplate, const std::optional<EntryValues>& dialogValues);
     // Deletes every record dated Datum1, then evaluates; the number of records removed.
     int BitBtn4Click();
+    // Merges a drawings file into the history (orakel import-csv); refused while an update runs.
+    void importDrawings(const QString& path);
     // The player's Replay number as entered, or nullopt when the input box was cancelled.
     void LosnummerClick(const std::optional<QString>& entered);
 

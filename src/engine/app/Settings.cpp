@@ -217,8 +217,10 @@ void readBrowser(MainState& s, const Reader& r) {
 }
 
 void readGroupD(MainState& s, const Reader& r) {
+    // A value of the wrong type ends the group, and the box keeps the maker's address as when it is absent.
+    s.URLEdit = QString::fromLatin1(kMakerWebAddress);
     guarded([&] {
-        s.URLEdit = r.text(QStringLiteral("URLEdit")).value_or(QString::fromLatin1(kMakerWebAddress));
+        if (auto text = r.text(QStringLiteral("URLEdit"))) s.URLEdit = *text;
         if (auto text = r.text(QStringLiteral("ProxyHostEdit"))) s.ProxyHostEdit = *text;
         if (auto text = r.text(QStringLiteral("ProxyPortEdit"))) s.ProxyPortEdit = *text;
     });
@@ -341,6 +343,7 @@ void readSettings(MainState& s, const SettingsValues& values, const WindowCallba
     readGroupD(s, r);
     readStartDate(s, r);
     finishStartupSettings(s);
+    s.settingsRead = true;
 }
 
 SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int height, int width) {
@@ -355,6 +358,7 @@ SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int he
 }
 
 bool writeSettings(const MainState& state, bool windowNormal, int height, int width) {
+    if (!state.settingsRead) return false;
     try {
         return saveSettingsFile(settingsFileOf(state), settingsToWrite(state, windowNormal, height, width));
     } catch (...) {

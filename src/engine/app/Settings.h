@@ -50,7 +50,9 @@ void readSettings(MainState& state, const SettingsValues& values, const WindowCa
 // What shutdown stores: every value from the state, each with its type; height and width only when the window
 // is in its normal state (neither maximised nor minimised).
 SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int height, int width);
-// Shutdown: writes them into the store. Never throws; false when the store could not be written.
+// Shutdown: writes them into the store. Never throws; false when the store could not be written. A start-up
+// that ended before the settings were read to their end writes nothing: the store keeps what it holds rather
+// than the designed defaults.
 bool writeSettings(const MainState& state, bool windowNormal, int height, int width);
 
 }  // namespace ko

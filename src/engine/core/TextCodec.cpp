@@ -69,15 +69,115 @@ QString joinCrLf(const QStringList& lines) {
     return out;
 }
 
+QString escapeControlCharacters(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        if (ch.category() != QChar::Other_Control) {
+            out += ch;
+            continue;
+        }
+        switch (ch.unicode()) {
+            case u'\r':
+                out += QStringLiteral("\\r");
+                break;
+            case u'\n':
+                out += QStringLiteral("\\n");
+                break;
+            case u'\t':
+                out += QStringLiteral("\\t");
+                break;
+            default:
+                out += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QChar(u'0'));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+FileError unreadable(const QFile& file) {
+    return FileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                         .arg(file.fileName(), file.errorString()));
+}
+
+void openForReading(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly)) throw unreadable(file);
+}
+
+// Decodes a file piece by piece as decodeText does the whole: the byte-order mark decides, once.
+class ChunkDecoder {
+public:
+    QString decode(const QByteArray& chunk) {
+        if (first_) {
+            first_ = false;
+            return start(chunk);
+        }
+        return decoder_.isValid() ? decoder_.decode(chunk) : decodeText(chunk);
+    }
+
+private:
+    QString start(const QByteArray& chunk) {
+        if (chunk.startsWith("\xEF\xBB\xBF")) return begin(QStringConverter::Utf8, chunk.mid(3));
+        if (chunk.startsWith("\xFF\xFE")) return begin(QStringConverter::Utf16LE, chunk.mid(2));
+        if (chunk.startsWith("\xFE\xFF")) return begin(QStringConverter::Utf16BE, chunk.mid(2));
+        return decodeText(chunk);
+    }
+    QString begin(QStringConverter::Encoding encoding, const QByteArray& rest) {
+        decoder_ = QStringDecoder(encoding);
+        return decoder_.decode(rest);
+    }
+
+    bool first_ = true;
+    QStringDecoder decoder_;
+};
+
+// Gathers lines from decoded text as splitLines does, keeping at most `maxLength` characters of each.
+class LineGatherer {
+public:
+    LineGatherer(int count, int maxLength) : count_(count), maxLength_(maxLength) {}
+    bool full() const { return lines_.size() >= count_; }
+    void add(QStringView text) {
+        for (QChar ch : text) {
+            if (full()) return;
+            if (afterCr_ && ch == u'\n') {
+                afterCr_ = false;
+                continue;
+            }
+            afterCr_ = ch == u'\r';
+            if (ch == u'\r' || ch == u'\n') {
+                endLine();
+            } else {
+                started_ = true;
+                if (line_.size() < maxLength_) line_ += ch;
+            }
+        }
+    }
+    QStringList finish() {
+        if (started_ && !full()) endLine();
+        return lines_;
+    }
+
+private:
+    void endLine() {
+        lines_ << line_;
+        line_.clear();
+        started_ = false;
+    }
+
+    int count_, maxLength_;
+    QStringList lines_;
+    QString line_;
+    bool started_ = false, afterCr_ = false;
+};
+
+}  // namespace
+
 QStringList readTextLines(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(
-            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+    openForReading(file);
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(
-            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+    if (file.error() != QFileDevice::NoError) throw unreadable(file);
     return splitLines(decodeText(bytes));
 }
 
@@ -98,6 +198,20 @@ void writeFileBytes(const QString& path, const QByteArray& bytes, const QString&
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(QStringLiteral("%1 \"%2\" kann nicht geschrieben werden: %3")
                             .arg(fileKind, path, file.errorString()));
+}
+
+QStringList readFirstTextLines(const QString& path, int count, int maxLength) {
+    QFile file(path);
+    openForReading(file);
+    ChunkDecoder decoder;
+    LineGatherer lines(count, maxLength);
+    while (!lines.full()) {
+        QByteArray chunk = file.read(65536);
+        if (file.error() != QFileDevice::NoError) throw unreadable(file);
+        if (chunk.isEmpty()) break;
+        lines.add(decoder.decode(chunk));
+    }
+    return lines.finish();
 }
 
 }  // namespace ko

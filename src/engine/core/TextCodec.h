@@ -21,6 +21,9 @@ QString joinCrLf(const QStringList& lines);
 // The bytes of a text file: each line followed by CR LF, in Windows-1252, or in UTF-8 with a byte-order mark
 // when a text (of a language, say) has no Windows-1252 byte.
 QByteArray textFileBytes(const QStringList& lines);
+// Every control character written as an escape (\r, \n, \t, else \xNN), so the text stays on one line and
+// cannot steer a terminal.
+QString escapeControlCharacters(QStringView text);
 
 // Reads a whole file; throws FileError when it cannot be read.
 QStringList readTextLines(const QString& path);
@@ -31,5 +34,8 @@ void writeTextLines(const QString& path, const QStringList& lines, const QString
 // Writes the bytes, replacing any file of that name only once all is written. Throws FileError naming
 // `fileKind` when it cannot; an old file then stays as it was.
 void writeFileBytes(const QString& path, const QByteArray& bytes, const QString& fileKind);
+// The first `count` lines of a file, split as splitLines does, each cut after `maxLength` characters; the
+// file is read only as far as those lines reach. Throws FileError when it cannot be read.
+QStringList readFirstTextLines(const QString& path, int count, int maxLength = 4096);
 
 }  // namespace ko

@@ -9,7 +9,6 @@
 
 #include "core/Dates.h"
 #include "core/IntConv.h"
-#include "app/MainState.h"
 #include "core/TextCodec.h"
 #include "history/HistoryFile.h"
 
@@ -144,16 +143,13 @@ std::vector<TZiehung> mergeDrawings(const std::vector<TZiehung>& history,
     return merged;
 }
 
-void importDrawingCsv(MainState& state, const QString& path) {
-    if (state.updateRunning)
-        throw Error(
-            QStringLiteral("Während die Ziehungen aktualisiert werden, können keine Ziehungen "
-                           "eingelesen werden."));
+void importDrawingCsv(HistoryFile& history, const QString& path) {
     std::vector<TZiehung> imported = readDrawingCsv(path);
     if (imported.empty()) return;
-    HistoryFile& history = state.history();
-    history.rewriteWith(
-        [&](const HistorySnapshot& current) { return mergeDrawings(current.records, imported); },
+    history.write(
+        [&](const HistorySnapshot& current) {
+            return HistoryWrite::rewrite(mergeDrawings(current.records, imported));
+        },
         QFileInfo(history.path()).fileName() + u'~');
 }
 

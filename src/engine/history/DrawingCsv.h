@@ -12,7 +12,6 @@
 namespace ko {
 
 class HistoryFile;
-class MainState;
 
 // A line of a drawings file that is not a drawing: the message names the file and the line.
 class CsvLineError : public Error {
@@ -40,8 +39,7 @@ QString drawingCsvLine(const TZiehung& z);
 std::vector<TZiehung> mergeDrawings(const std::vector<TZiehung>& history,
                                     const std::vector<TZiehung>& imported);
 
-// Merges the drawings file into the history by one atomic rewrite. Nothing is written when a line is bad,
-// and nothing while a drawing update of this state runs.
-void importDrawingCsv(MainState& state, const QString& path);
+// Merges the drawings file into the history by one atomic rewrite. Nothing is written when a line is bad.
+void importDrawingCsv(HistoryFile& history, const QString& path);
 
 }  // namespace ko

@@ -2,15 +2,16 @@
 #include "history/HistoryFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "core/Errors.h"
 
@@ -24,14 +25,18 @@ FileError fileError(const QString& what, const QString& path, int error) {
     return FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, systemError(error)));
 }
 
+FileIdentity identityOf(const struct stat& st) {
+    return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                        static_cast<int64_t>(st.st_size),
+                        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
 std::optional<FileIdentity> fileIdentityOf(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                        static_cast<int64_t>(st.st_size),
-                        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    return identityOf(st);
 }
 
 std::vector<TZiehung> recordsFromBytes(const uint8_t* bytes, size_t size) {
@@ -42,19 +47,42 @@ std::vector<TZiehung> recordsFromBytes(const uint8_t* bytes, size_t size) {
 
 namespace {
 
-// Holds the lock file beside the history, so two programs never write at once.
+// The writers' lock: an exclusive flock(2) on the lock file beside the history. The kernel releases it when
+// its holder ends, however it ends, so the file's mere presence or content means nothing and it is never
+// deleted or replaced. flock(2) locks belong to the open file, so two writers in one process exclude each
+// other too.
 class WriterLock {
 public:
-    explicit WriterLock(const QString& historyPath) : lock_(historyPath + QStringLiteral(".lock")) {
-        lock_.setStaleLockTime(0);
-        if (!lock_.tryLock(3000))
+    WriterLock(const QString& historyPath, std::chrono::milliseconds wait) {
+        QString lockPath = historyPath + QStringLiteral(".lock");
+        fd_ = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            throw fileError(QStringLiteral("Die Sperrdatei kann nicht geöffnet werden:"), lockPath, errno);
+        if (!acquire(wait)) {
+            ::close(fd_);
             throw FileError(QStringLiteral("Die Ziehungsdatei \"%1\" wird gerade von einem anderen Programm "
                                            "geschrieben; bitte später noch einmal versuchen.")
                                 .arg(historyPath));
+        }
     }
+    ~WriterLock() { ::close(fd_); }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
 
 private:
-    QLockFile lock_;
+    bool acquire(std::chrono::milliseconds wait) {
+        auto deadline = std::chrono::steady_clock::now() + wait;
+        auto pause = std::chrono::milliseconds(1);
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+            if (errno != EWOULDBLOCK && errno != EINTR) return false;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        }
+    }
+
+    int fd_ = -1;
 };
 
 void writeAll(int fd, const std::vector<uint8_t>& bytes, off_t offset, const QString& path) {
@@ -74,24 +102,49 @@ std::vector<uint8_t> toBytes(const std::vector<TZiehung>& records) {
     return bytes;
 }
 
-std::vector<uint8_t> readWhole(const QString& path) {
+FileError tooLarge(const QString& path, int64_t size) {
+    return FileError(QStringLiteral("Die Datei \"%1\" ist %2 MiB groß und wird nicht gelesen: eine Ziehungsdatei "
+                                    "hat höchstens %3 MiB (hundert Jahre Ziehungen sind 250 KB).")
+                         .arg(path)
+                         .arg((size + (1 << 20) - 1) >> 20)
+                         .arg(HistoryFile::kMaxSize >> 20));
+}
+
+// Reads the file's whole `unit`-byte pieces in chunks, handing each chunk to `take`, so the file is never held
+// twice; a trailing fragment is left out. Returns the identity of the file as read, or an empty identity when
+// it changed while it was read (so the next access reads it again).
+FileIdentity readInUnits(const QString& path, size_t unit,
+                         const std::function<void(const uint8_t* units, size_t count)>& take) {
     int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw fileError(QStringLiteral("Die Datei kann nicht gelesen werden:"), path, errno);
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat before {};
+    if (::fstat(fd, &before) != 0)
+        throw fileError(QStringLiteral("Die Datei kann nicht gelesen werden:"), path, errno);
+    if (before.st_size > HistoryFile::kMaxSize) throw tooLarge(path, before.st_size);
+    std::vector<uint8_t> buffer(unit * 2048);
+    size_t filled = 0;
+    int64_t total = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int error = errno;
-            ::close(fd);
-            throw fileError(QStringLiteral("Die Datei kann nicht gelesen werden:"), path, error);
-        }
+        if (n < 0) throw fileError(QStringLiteral("Die Datei kann nicht gelesen werden:"), path, errno);
         if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        total += n;
+        if (total > HistoryFile::kMaxSize) throw tooLarge(path, total);
+        filled += static_cast<size_t>(n);
+        size_t whole = filled / unit;
+        take(buffer.data(), whole);
+        std::memmove(buffer.data(), buffer.data() + whole * unit, filled - whole * unit);
+        filled -= whole * unit;
     }
-    ::close(fd);
-    return bytes;
+    struct stat after {};
+    FileIdentity read = identityOf(before);
+    bool unchanged = ::fstat(fd, &after) == 0 && identityOf(after) == read && total == before.st_size;
+    return unchanged ? read : FileIdentity{};
 }
 
 void syncFolderOf(const QString& path) {
@@ -160,19 +213,19 @@ std::shared_ptr<const HistorySnapshot> HistoryFile::snapshot() {
     auto identity = fileIdentityOf(path_);
     if (!identity) throw fileError(QStringLiteral("Die Ziehungsdatei fehlt:"), path_, errno);
     if (cached_ && cached_->identity == *identity) return cached_;
-    std::vector<uint8_t> bytes = readWhole(path_);
-    std::vector<TZiehung> records(bytes.size() / TZiehung::kSize);
-    for (size_t i = 0; i < records.size(); ++i)
-        records[i] = TZiehung::fromBytes(bytes.data() + i * TZiehung::kSize);
-    // A file that changed while it was read is read again at the next access.
-    auto after = fileIdentityOf(path_);
-    cached_ = HistorySnapshot::fromRecords(
-        std::move(records), after && after->size == int64_t(bytes.size()) ? *after : FileIdentity{});
+    if (identity->size > kMaxSize) throw tooLarge(path_, identity->size);
+    std::vector<TZiehung> records;
+    records.reserve(static_cast<size_t>(identity->size) / TZiehung::kSize);
+    FileIdentity read = readInUnits(path_, TZiehung::kSize, [&](const uint8_t* units, size_t count) {
+        for (size_t i = 0; i < count; ++i) records.push_back(TZiehung::fromBytes(units + i * TZiehung::kSize));
+    });
+    cached_ = HistorySnapshot::fromRecords(std::move(records), read);
     return cached_;
 }
 
 void HistoryFile::createEmpty() {
     if (exists()) return;
+    WriterLock lock(path_, lockWait_);
     int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         throw fileError(QStringLiteral("Die Ziehungsdatei kann nicht angelegt werden:"), path_, errno);
@@ -180,16 +233,39 @@ void HistoryFile::createEmpty() {
     syncFolderOf(path_);
 }
 
+bool HistoryFile::createWith(const std::vector<TZiehung>& records) {
+    if (exists()) return false;
+    WriterLock lock(path_, lockWait_);
+    if (exists()) return false;
+    rewriteLocked(records, QFileInfo(path_).fileName() + u'~');
+    return true;
+}
+
+HistoryWrite::Kind HistoryFile::write(const Decide& decide, const QString& tempName) {
+    WriterLock lock(path_, lockWait_);
+    auto current = exists() ? snapshot() : HistorySnapshot::fromRecords({}, {});
+    HistoryWrite decision = decide(*current);
+    if (decision.kind == HistoryWrite::Kind::Append && !decision.records.empty())
+        appendLocked(*current, std::move(decision.records));
+    else if (decision.kind == HistoryWrite::Kind::Rewrite)
+        rewriteLocked(std::move(decision.records), tempName);
+    return decision.kind;
+}
+
 void HistoryFile::append(const std::vector<TZiehung>& records) {
-    if (records.empty()) return;
-    WriterLock lock(path_);
-    createEmpty();
-    auto before = snapshot();
-    int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CLOEXEC);
+    write([&](const HistorySnapshot&) { return HistoryWrite::append(records); }, QString());
+}
+
+void HistoryFile::rewrite(const std::vector<TZiehung>& records, const QString& tempName) {
+    write([&](const HistorySnapshot&) { return HistoryWrite::rewrite(records); }, tempName);
+}
+
+void HistoryFile::appendLocked(const HistorySnapshot& current, std::vector<TZiehung> records) {
+    int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         throw fileError(QStringLiteral("Die Ziehungsdatei kann nicht geschrieben werden:"), path_, errno);
     try {
-        off_t offset = static_cast<off_t>(before->size() * TZiehung::kSize);
+        off_t offset = static_cast<off_t>(current.size() * TZiehung::kSize);
         writeAll(fd, toBytes(records), offset, path_);
         if (::fsync(fd) != 0) throw fileError(QStringLiteral("Fehler beim Schreiben von"), path_, errno);
     } catch (...) {
@@ -198,29 +274,17 @@ void HistoryFile::append(const std::vector<TZiehung>& records) {
         throw;
     }
     ::close(fd);
-    std::vector<TZiehung> all = before->records;
-    all.insert(all.end(), records.begin(), records.end());
+    records.insert(records.begin(), current.records.begin(), current.records.end());
     auto identity = fileIdentityOf(path_);
-    bool whole = identity && identity->size == int64_t(all.size() * TZiehung::kSize);
-    cached_ = whole ? HistorySnapshot::fromRecords(std::move(all), *identity) : nullptr;
+    bool whole = identity && identity->size == int64_t(records.size() * TZiehung::kSize);
+    cached_ = whole ? HistorySnapshot::fromRecords(std::move(records), *identity) : nullptr;
 }
 
-void HistoryFile::rewrite(const std::vector<TZiehung>& records, const QString& tempName) {
-    rewriteWith([&](const HistorySnapshot&) { return records; }, tempName);
-}
-
-bool HistoryFile::rewriteWith(
-    const std::function<std::optional<std::vector<TZiehung>>(const HistorySnapshot&)>& change,
-    const QString& tempName) {
-    WriterLock lock(path_);
-    auto current = exists() ? snapshot() : HistorySnapshot::fromRecords({}, {});
-    std::optional<std::vector<TZiehung>> records = change(*current);
-    if (!records) return false;
+void HistoryFile::rewriteLocked(std::vector<TZiehung> records, const QString& tempName) {
     QString tempPath = QFileInfo(path_).absoluteDir().filePath(tempName);
-    replaceAtomically(toBytes(*records), tempPath, path_);
+    replaceAtomically(toBytes(records), tempPath, path_);
     auto identity = fileIdentityOf(path_);
-    cached_ = identity ? HistorySnapshot::fromRecords(std::move(*records), *identity) : nullptr;
-    return true;
+    cached_ = identity ? HistorySnapshot::fromRecords(std::move(records), *identity) : nullptr;
 }
 
 bool HistoryFile::convertOldFile(const QString& home) {
@@ -228,14 +292,16 @@ bool HistoryFile::convertOldFile(const QString& home) {
     QString target = folder.filePath(QString::fromLatin1(kFileName));
     QString old = folder.filePath(QString::fromLatin1(kOldFileName));
     if (QFileInfo::exists(target) || !QFileInfo::exists(old)) return false;
-    WriterLock lock(target);
-    std::vector<uint8_t> in = readWhole(old);
+    WriterLock lock(target, kLockWait);
+    // Another program may have created the history meanwhile: it is never replaced.
+    if (QFileInfo::exists(target)) return false;
     std::vector<uint8_t> out;
-    out.reserve(in.size() / 16 * TZiehung::kSize);
-    for (size_t i = 0; i + 16 <= in.size(); i += 16) {
-        out.insert(out.end(), in.begin() + i, in.begin() + i + 16);
-        out.insert(out.end(), 8, 0);
-    }
+    readInUnits(old, 16, [&](const uint8_t* units, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            out.insert(out.end(), units + i * 16, units + (i + 1) * 16);
+            out.insert(out.end(), 8, 0);
+        }
+    });
     replaceAtomically(out, target + QStringLiteral("~"), target);
     return true;
 }

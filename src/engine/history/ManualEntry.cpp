@@ -1,4 +1,4 @@
-// BitBtn8Click, BitBtn4Click and LosnummerClick: drawings entered, corrected and deleted; the Replay number.
+// Drawings entered and deleted by hand: the record entered, the merge, and what is written.
 #include "history/ManualEntry.h"
 
 #include <QDate>
@@ -8,23 +8,21 @@
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "app/MainState.h"
 
 namespace ko {
 
 namespace {
 
-void refuseWhileUpdating(const MainState& s) {
-    if (s.updateRunning)
-        throw Error(
-            QStringLiteral("Während die Ziehungen aktualisiert werden, können keine Ziehungen "
-                           "eingegeben oder gelöscht werden."));
-}
-
+// A Joker box holds one digit: a larger number would be stored as one byte that no Joker number can show.
 uint8_t jokerDigit(const QString& text, int box) {
     auto value = toInt(text);
     if (!value)
         throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert (Joker, Feld %2); "
+                                   "die Ziehung wurde nicht gespeichert.")
+                        .arg(text)
+                        .arg(box));
+    if (*value < 0 || *value > 9)
+        throw Error(QStringLiteral("'%1' ist keine Ziffer von 0 bis 9 (Joker, Feld %2); "
                                    "die Ziehung wurde nicht gespeichert.")
                         .arg(text)
                         .arg(box));
@@ -72,56 +70,15 @@ std::vector<TZiehung> withoutDate(const std::vector<TZiehung>& records, double d
     return kept;
 }
 
-TZiehung MainState::entryTemplate() {
-    refuseWhileUpdating(*this);
-    auto snapshot = history().snapshot();
-    if (snapshot->empty())
-        throw Error(
-            QStringLiteral("Die Ziehungsdatei \"%1\" enthält keine Ziehung, die als Vorlage dienen kann.")
-                .arg(historyPath()));
-    const auto& records = snapshot->records;
-    auto match = std::find_if(records.begin(), records.end(),
-                              [this](const TZiehung& z) { return z.Datum == DateTimePicker1; });
-    TZiehung chosen = match != records.end() ? *match : records.back();
-    aktDatum = chosen.Datum;
-    return chosen;
+HistoryWrite entryWrite(const HistorySnapshot& current, const TZiehung& entered) {
+    if (current.empty() || entered.Datum > current.records.back().Datum) return HistoryWrite::append({entered});
+    return HistoryWrite::rewrite(mergeDrawing(current.records, entered));
 }
 
-void MainState::BitBtn8Click(const TZiehung& entryTemplate, const std::optional<EntryValues>& dialogValues) {
-    if (dialogValues) {
-        refuseWhileUpdating(*this);
-        TZiehung entered = enteredRecord(entryTemplate, *dialogValues);
-        HistoryFile& file = history();
-        auto snapshot = file.snapshot();
-        if (snapshot->empty() || entered.Datum > snapshot->records.back().Datum)
-            file.append({entered});
-        else
-            file.rewriteWith(
-                [&](const HistorySnapshot& current) { return mergeDrawing(current.records, entered); },
-                ZahlenFile + u'~');
-    }
-    setDateTimePicker1(aktDatum);
-    SpeedButton5Click();
-}
-
-int MainState::BitBtn4Click() {
-    refuseWhileUpdating(*this);
-    int removed = 0;
-    history().rewriteWith(
-        [&](const HistorySnapshot& current) -> std::optional<std::vector<TZiehung>> {
-            std::vector<TZiehung> kept = withoutDate(current.records, Datum1);
-            removed = static_cast<int>(current.size() - kept.size());
-            if (removed == 0) return std::nullopt;
-            return kept;
-        },
-        QStringLiteral("Zahlen.da~"));
-    SpeedButton5Click();
-    return removed;
-}
-
-void MainState::LosnummerClick(const std::optional<QString>& entered) {
-    if (entered) LosNr = *entered;
-    LosnummerCaption = messages.text(12) + QStringLiteral(": ") + LosNr;
+HistoryWrite deletionWrite(const HistorySnapshot& current, double date) {
+    std::vector<TZiehung> kept = withoutDate(current.records, date);
+    if (kept.size() == current.size()) return HistoryWrite::nothing();
+    return HistoryWrite::rewrite(std::move(kept));
 }
 
 }  // namespace ko

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/Drawing.h"
+#include "history/HistoryFile.h"
 
 namespace ko {
 
@@ -32,7 +33,7 @@ inline constexpr EntryRange kEntryReplayRange{0, 255};
 double firstKeptWednesday();
 
 // The record entered: the dialog's values with the numbers in ascending order and the template's extra
-// number. Throws Error when a Joker text is not a whole number.
+// number. Throws Error when a Joker text is not one digit 0 to 9.
 TZiehung enteredRecord(const TZiehung& entryTemplate, const EntryValues& values);
 
 // The history with `entered` merged in: early Wednesdays dropped, every record of its date replaced by it,
@@ -41,5 +42,11 @@ std::vector<TZiehung> mergeDrawing(const std::vector<TZiehung>& records, const T
 
 // The history without the records of that date.
 std::vector<TZiehung> withoutDate(const std::vector<TZiehung>& records, double date);
+
+// What the entry writes, decided against the file as it is under the writers' lock: a drawing after the newest
+// one is appended, any other is merged in by a rewrite.
+HistoryWrite entryWrite(const HistorySnapshot& current, const TZiehung& entered);
+// What the deletion writes: the history without the records of that date, or nothing when it has none.
+HistoryWrite deletionWrite(const HistorySnapshot& current, double date);
 
 }  // namespace ko

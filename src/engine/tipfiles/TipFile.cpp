@@ -60,7 +60,8 @@ void saveTipFile(const std::array<TipRow, 14>& rows, const QString& path) {
 }
 
 std::array<TipLine, 14> readTipFile(const QString& path) {
-    QStringList lines = readTextLines(path);
+    // Only the lines of the fourteen rows are read, however large the file.
+    QStringList lines = readFirstTextLines(path, 14);
     std::array<TipLine, 14> rows;
     for (int r = 0; r < 14; ++r) rows[r] = splitTipLine(lines.value(r));
     return rows;

@@ -1,0 +1,110 @@
+// The drawing update on the main state: the buttons, the status panels, the headers of each stored drawing
+// and the evaluation at the end.
+#include "app/DrawingUpdate.h"
+
+#include "app/MainState.h"
+#include "core/Dates.h"
+#include "core/Errors.h"
+
+namespace ko {
+
+DrawingUpdate::DrawingUpdate(MainState& state, QObject* parent) : QObject(parent), state_(state) {
+    connect(&run_, &UpdateRun::requesting, this, [this](double date) {
+        // The picker shows the date asked for; the run itself never reads it back.
+        state_.setDateTimePicker1(date);
+        emit changed();
+    });
+    connect(&run_, &UpdateRun::statusShown, this, &DrawingUpdate::setPanel0);
+    connect(&run_, &UpdateRun::answered, this,
+            [this] { state_.statusPanel1 = QString::fromUtf8(kDisclaimer); });
+    connect(&run_, &UpdateRun::stored, this, &DrawingUpdate::showStored);
+    connect(&run_, &UpdateRun::finished, this, &DrawingUpdate::onFinished);
+}
+
+DrawingUpdate::~DrawingUpdate() {
+    if (running()) {
+        state_.updateRunning = false;
+        state_.SpeedButton8Visible = false;
+    }
+}
+
+bool DrawingUpdate::running() const { return state_.updateRunning; }
+
+UpdateStart DrawingUpdate::KugelOrakelClick(UpdateOrigin origin) {
+    if (state_.updateRunning) return UpdateStart::AlreadyRunning;
+    if (state_.Server.trimmed().isEmpty()) {
+        if (origin == UpdateOrigin::Startup)
+            setPanel0(QString::fromLatin1(kNoServer));
+        else
+            state_.host.showWarning(QString::fromLatin1(kNoServer));
+        return UpdateStart::NoServer;
+    }
+    UpdateInputs inputs;
+    inputs.historyPath = state_.historyPath();
+    inputs.server = state_.Server;
+    inputs.proxyHost = state_.ProxyHostEdit;
+    inputs.proxyPort = state_.ProxyPortEdit;
+    inputs.emptyHistoryStart = state_.DateTimePicker1;
+    inputs.today = state_.today();
+    if (!run_.start(inputs)) return UpdateStart::AlreadyRunning;
+    state_.updateRunning = true;
+    state_.SpeedButton8Visible = true;
+    emit changed();
+    return UpdateStart::Started;
+}
+
+void DrawingUpdate::SpeedButton8Click() {
+    if (!state_.updateRunning || !state_.SpeedButton8Visible) return;
+    state_.SpeedButton8Visible = false;
+    run_.stop();
+    emit changed();
+}
+
+void DrawingUpdate::setPanel0(const QString& text) {
+    state_.statusPanel0 = text;
+    emit statusShown(text);
+    emit changed();
+}
+
+// The headers show the last drawing of the reply.
+void DrawingUpdate::showStored(const StoredReply& reply) {
+    const TZiehung& z = reply.records.back();
+    const ReplyLine& line = *reply.lastLine;
+    QString date = formatDddDdMmYy(z.Datum);
+    state_.Label77 =
+        date + QStringLiteral("   ") + (line.jokerClosed ? line.jokerText : QStringLiteral("000000"));
+    state_.Label29 = date + QStringLiteral("   ");
+    for (uint8_t n : z.Zahlen) state_.Label29 += QStringLiteral("  ") + QString::number(n);
+    state_.Label29 += QStringLiteral("     G:") + QString::number(z.Glueckszahl) + QStringLiteral("   R:") +
+                      QString::number(z.Replay);
+    state_.Label13 = QStringLiteral("QS: ") + QString::number(z.sumOfNumbers());
+    state_.Super6Zahl = line.jokerText;
+    state_.aktDatum = z.Datum;
+    emit changed();
+}
+
+void DrawingUpdate::onFinished(UpdateEnd end, double date, const QString& message) {
+    bool stopped = !state_.SpeedButton8Visible;
+    state_.updateRunning = false;
+    state_.SpeedButton8Visible = false;
+    if (end == UpdateEnd::Completed && stopped) setPanel0(QString::fromUtf8(kStopped));
+    if (end == UpdateEnd::Failed) {
+        state_.host.showError(message);
+    } else {
+        if (end == UpdateEnd::UnparsableLine) state_.host.showWarning(message);
+        state_.Label35 = state_.Label29;
+        // The evaluation is for the run's own date, whatever the picker shows now.
+        state_.setDateTimePicker1(date);
+        try {
+            state_.SpeedButton5Click();
+            if (end == UpdateEnd::Completed) state_.Komplettcheck();
+        } catch (const Error& e) {
+            state_.host.showError(e.message());
+            end = UpdateEnd::Failed;
+        }
+    }
+    emit changed();
+    emit finished(end);
+}
+
+}  // namespace ko
