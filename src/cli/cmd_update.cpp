@@ -2,8 +2,8 @@
 #include <QEventLoop>
 
 #include "Cli.h"
-#include "core/Dates.h"
 #include "app/DrawingUpdate.h"
+#include "core/Dates.h"
 
 namespace cli {
 

@@ -8,9 +8,9 @@
 
 #include "GuiHost.h"
 #include "OperationRunner.h"
+#include "app/DrawingUpdate.h"
 #include "app/MainState.h"
 #include "app/StartupSequence.h"
-#include "app/DrawingUpdate.h"
 
 namespace Ui {
 class TForm1;
@@ -37,8 +37,8 @@ public:
     // Copies the whole state into the controls.
     void refresh();
     bool startupFinished() const { return startup_.status() == ko::StartupSequence::Status::Finished; }
-    // The arguments of the command line that are not the program's own options; start-up acts on "D" and a tip
-    // file, which also means that nobody watches: messages go to standard error.
+    // The arguments of the command line that are not the program's own options; start-up acts on "D" and a
+    // tip file, which also means that nobody watches: messages go to standard error.
     void setArguments(const QStringList& arguments);
     // The print mode of the command line ended on a failure.
     bool commandLineFailed() const { return commandLineFailed_; }

@@ -73,7 +73,8 @@ int main(int argc, char* argv[]) {
     try {
         return runWindow(app, line);
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "kugelorakel: %s\n", Application::failureText(failure).toLocal8Bit().constData());
+        std::fprintf(stderr, "kugelorakel: %s\n",
+                     Application::failureText(failure).toLocal8Bit().constData());
         return 1;
     }
 }

@@ -1,10 +1,10 @@
 // The drawing update against a real server on 127.0.0.1: dates, statuses, records, headers, stop, failures.
-#include <gtest/gtest.h>
-
-#include <QTcpServer>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <QTcpServer>
 
 #include "FixtureHttpServer.h"
 #include "TestHistory.h"
@@ -268,10 +268,10 @@ TEST(StoreReply, DecidesAgainstTheFileAsItIsUnderTheLock) {
     } cases[] = {
         {"after the newest", QDate(2021, 6, 5), kTwoLines, 2, false, "", nullptr},
         {"the newest's date", QDate(2021, 6, 9), kTwoLines, 0, true, "", nullptr},
-        {"before the newest", QDate(2021, 6, 12), kTwoLines, 0, false, "enthält schon die Ziehung vom 12.06.2021",
-         nullptr},
-        {"good lines, then a bad one", QDate(2021, 6, 5), kLine9June + "Kein Zugang\r\n" + kLine9June, 1, false,
-         "", "Kein Zugang"},
+        {"before the newest", QDate(2021, 6, 12), kTwoLines, 0, false,
+         "enthält schon die Ziehung vom 12.06.2021", nullptr},
+        {"good lines, then a bad one", QDate(2021, 6, 5), kLine9June + "Kein Zugang\r\n" + kLine9June, 1,
+         false, "", "Kein Zugang"},
         {"a bad first line", QDate(2021, 6, 5), "x\r\n" + kLine9June, 0, false, "", "x"},
     };
     for (const Case& c : cases) {

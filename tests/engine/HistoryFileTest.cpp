@@ -1,9 +1,13 @@
 // The history file: record layout, fragments, appends, atomic rewrites, the old file's conversion, the lock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QDir>
-#include <QLockFile>
+#include <QFileInfo>
 #include <cstring>
+#include <thread>
 
 #include "TestHistory.h"
 #include "core/Errors.h"
@@ -94,18 +98,78 @@ TEST(HistoryFile, FailedRewriteLeavesTheHistoryAsItWas) {
     EXPECT_EQ(kotest::readFile(folder.path()), kotest::bytesOf(records));
 }
 
-TEST(HistoryFile, SecondWriterIsToldTheHistoryIsBusy) {
+// The lock is the kernel's: a lock file left by a crash, empty or written on another host, costs no waiting
+// and stays where it is.
+TEST(HistoryFile, ALeftOverLockFileNeverBlocks) {
+    for (QByteArray content : {QByteArray(), QByteArray("4242\nkugelorakel\nother-host\n")}) {
+        HistoryFolder folder;
+        kotest::writeFile(folder.path(), {});
+        kotest::writeFile(folder.path() + ".lock", content);
+        auto before = fileIdentityOf(folder.path() + ".lock");
+        HistoryFile file(folder.path());
+        file.setLockWait(std::chrono::milliseconds(0));
+        file.append(kotest::juneHistory());
+        EXPECT_EQ(file.snapshot()->records, kotest::juneHistory());
+        auto after = fileIdentityOf(folder.path() + ".lock");
+        ASSERT_TRUE(before && after);
+        EXPECT_EQ(after->inode, before->inode) << "the lock file is never replaced";
+        EXPECT_EQ(kotest::readFile(folder.path() + ".lock"), content);
+    }
+}
+
+// A live writer holds the lock: the next one waits for it, and says so when the wait is over.
+TEST(HistoryFile, AWriterWaitsForTheOneHoldingTheLock) {
     HistoryFolder folder;
     kotest::writeFile(folder.path(), {});
-    QLockFile other(folder.path() + ".lock");
-    ASSERT_TRUE(other.tryLock(0));
+    int holder = ::open(QFile::encodeName(folder.path() + ".lock").constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
     HistoryFile file(folder.path());
+    file.setLockWait(std::chrono::milliseconds(100));
     try {
         file.append(kotest::juneHistory());
-        FAIL() << "the append ran while another writer held the lock";
+        ADD_FAILURE() << "the append ran while another writer held the lock";
     } catch (const FileError& e) {
         EXPECT_TRUE(e.message().contains("anderen Programm")) << e.message().toStdString();
     }
+    EXPECT_TRUE(kotest::readFile(folder.path()).isEmpty());
+
+    file.setLockWait(std::chrono::milliseconds(20000));
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::close(holder);
+    });
+    file.append(kotest::juneHistory());
+    release.join();
+    EXPECT_EQ(file.snapshot()->records, kotest::juneHistory());
+}
+
+// A history larger than any real one is refused before it is read, with a message that says why.
+TEST(HistoryFile, AFileLargerThan64MiBIsNotRead) {
+    HistoryFolder folder;
+    QFile huge(folder.path());
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(HistoryFile::kMaxSize + 1));  // sparse: no disk space taken
+    huge.close();
+    HistoryFile file(folder.path());
+    try {
+        file.snapshot();
+        ADD_FAILURE() << "the file was read";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains("65 MiB")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("höchstens 64 MiB")) << e.message().toStdString();
+    }
+    EXPECT_THROW(file.append(kotest::juneHistory()), FileError);
+    EXPECT_EQ(QFileInfo(folder.path()).size(), HistoryFile::kMaxSize + 1);
+}
+
+TEST(HistoryFile, CreateWithNeverTouchesAnExistingFile) {
+    HistoryFolder folder;
+    HistoryFile file(folder.path());
+    EXPECT_TRUE(file.createWith(kotest::juneHistory()));
+    EXPECT_EQ(kotest::readFile(folder.path()), kotest::bytesOf(kotest::juneHistory()));
+    EXPECT_FALSE(file.createWith({kotest::juneHistory()[0]}));
+    kotest::writeFile(folder.path(), {});
+    EXPECT_FALSE(file.createWith(kotest::juneHistory()));
     EXPECT_TRUE(kotest::readFile(folder.path()).isEmpty());
 }
 

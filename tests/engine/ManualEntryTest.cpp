@@ -217,6 +217,36 @@ TEST(ManualEntry, FailedTemporaryFileLeavesTheHistoryByteForByte) {
     }
 }
 
+// Another program appends while the dialog is open: the entry is placed by the file as it is when it is
+// written, so 10 June goes before the 12 June appended meanwhile instead of after it.
+TEST(ManualEntry, AppendOrMergeIsDecidedAgainstTheFileAsItIsThen) {
+    EntryFixture f;
+    f.evaluate(QDate(2021, 6, 9));
+    TZiehung entryTemplate = f.state.entryTemplate();
+    HistoryFile(f.state.historyPath()).append({drawing(QDate(2021, 6, 12), {1, 2, 3, 4, 5, 6})});
+    EntryValues values = valuesOf(entryTemplate);
+    values.date = dayCount(QDate(2021, 6, 10));
+    f.state.BitBtn8Click(entryTemplate, values);
+    EXPECT_EQ(datesIn(f.state.historyPath()),
+              (std::vector{QDate(2021, 6, 2), QDate(2021, 6, 5), QDate(2021, 6, 9), QDate(2021, 6, 10),
+                           QDate(2021, 6, 12)}));
+}
+
+// A Joker box holds one digit: a record keeps Joker digits a Joker number can show and a drawings file take.
+TEST(ManualEntry, AJokerBoxTakesOneDigit) {
+    for (const char* text : {"12", "-1"}) {
+        EntryFixture f;
+        QByteArray before = kotest::readFile(f.state.historyPath());
+        try {
+            f.enter(QDate(2021, 6, 5), [&](EntryValues& v) { v.jokerTexts[2] = QString::fromLatin1(text); });
+            ADD_FAILURE() << text << " was stored";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().contains("(Joker, Feld 3)")) << e.message().toStdString();
+        }
+        EXPECT_EQ(kotest::readFile(f.state.historyPath()), before) << text;
+    }
+}
+
 TEST(ManualEntry, ReplayNumberIsTakenUnchecked) {
     kotest::Fixture f;
     QStringList lines(13, QStringLiteral("x"));

@@ -297,6 +297,11 @@ TEST(Settings, AValueOfTheWrongTypeEndsOnlyItsGroup) {
          {"URLEdit", "Server", "DateTimePicker2", "EINPREIS"},
          {"ProxyHostEdit", "ProxyPortEdit"},
          {}},
+        {"URLEdit",
+         3,
+         {"Server", "DateTimePicker2", "EINPREIS"},
+         {"URLEdit", "ProxyHostEdit", "ProxyPortEdit"},
+         [](const MainState& s) { EXPECT_EQ(s.URLEdit, kMakerWebAddress); }},
         {"Server", 5, {"ProxyPortEdit", "DateTimePicker2"}, {"Server"}, {}},
         {"RadioGroup1", QStringLiteral("2"), {"RadioGroup2", "Sprache", "TippLeft"}, {"RadioGroup1"}, {}},
         {"Joker2", QStringLiteral("1"), {"Joker1", "Joker3", "Joker2Zahl", "Losnummer"}, {"Joker2"}, {}},
@@ -444,6 +449,19 @@ TEST(Settings, ADamagedFileIsReadAsFarAsItGoesAndRewrittenWholeAtShutdown) {
     for (const SettingName& name : settingNames())
         EXPECT_TRUE(whole.contains(name.name)) << name.name.toStdString();
     EXPECT_EQ(whole["Edit1"], "17");
+}
+
+// A start-up that ended before the settings were read to their end must not put the designed defaults over
+// the user's store when the window closes.
+TEST(Settings, AShutdownBeforeTheSettingsWereReadWritesNothing) {
+    Store store;
+    kotest::writeFile(store.file(), kFileStart + "\"Edit1\"=\"17\"\r\n");
+    auto s = store.fresh();
+    EXPECT_FALSE(writeSettings(*s, true, 700, 900));
+    EXPECT_EQ(kotest::readFile(store.file()), kFileStart + "\"Edit1\"=\"17\"\r\n");
+    startupSettings(*s);
+    EXPECT_TRUE(writeSettings(*s, true, 700, 900));
+    EXPECT_EQ(findSetting(loadSettingsFile(store.file()), "Edit1"), QVariant(QStringLiteral("17")));
 }
 
 TEST(Settings, AStoreThatCannotBeOpenedLeavesTheDefaults) {

@@ -1,4 +1,5 @@
-// KugelOrakelClick and SpeedButton8Click: the drawing update as the main state runs it, its texts and its end.
+// KugelOrakelClick and SpeedButton8Click: the drawing update as the main state runs it, its texts and its
+// end.
 #pragma once
 
 #include <QObject>

@@ -70,9 +70,10 @@ QString MainState::createFirstHistory() {
     if (shipped.isEmpty()) return {};
     std::vector<TZiehung> records = readDrawingCsv(shipped);
     if (records.empty() || !history().createWith(records)) return {};
-    return QStringLiteral("%1 Ziehungen vom %2 bis %3 aus den mitgelieferten Daten (öffentliche Ergebnisse). "
-                          "Neuere: „Server:“ unter „Internet-Optionen“ eintragen oder "
-                          "„orakel import-csv DATEI“.")
+    return QStringLiteral(
+               "%1 Ziehungen vom %2 bis %3 aus den mitgelieferten Daten (öffentliche Ergebnisse). "
+               "Neuere: „Server:“ unter „Internet-Optionen“ eintragen oder "
+               "„orakel import-csv DATEI“.")
         .arg(records.size())
         .arg(formatDdMmYyyy(records.front().Datum), formatDdMmYyyy(records.back().Datum));
 }

@@ -152,7 +152,7 @@ public:
     static constexpr int kEarliestStartDate = 32949;  // 17 March 1990
     // The public drawings the program ships, in the drawings-file format.
     static constexpr const char* kShippedDrawings = "swisslos-2013-2019.csv";
-    static double designedStartDate();                // 7 January 2013
+    static double designedStartDate();  // 7 January 2013
 
     // --- dates ---
     // Today's date, or the date set for scripting and tests.

@@ -103,16 +103,17 @@ std::vector<uint8_t> toBytes(const std::vector<TZiehung>& records) {
 }
 
 FileError tooLarge(const QString& path, int64_t size) {
-    return FileError(QStringLiteral("Die Datei \"%1\" ist %2 MiB groß und wird nicht gelesen: eine Ziehungsdatei "
-                                    "hat höchstens %3 MiB (hundert Jahre Ziehungen sind 250 KB).")
-                         .arg(path)
-                         .arg((size + (1 << 20) - 1) >> 20)
-                         .arg(HistoryFile::kMaxSize >> 20));
+    return FileError(
+        QStringLiteral("Die Datei \"%1\" ist %2 MiB groß und wird nicht gelesen: eine Ziehungsdatei "
+                       "hat höchstens %3 MiB (hundert Jahre Ziehungen sind 250 KB).")
+            .arg(path)
+            .arg((size + (1 << 20) - 1) >> 20)
+            .arg(HistoryFile::kMaxSize >> 20));
 }
 
-// Reads the file's whole `unit`-byte pieces in chunks, handing each chunk to `take`, so the file is never held
-// twice; a trailing fragment is left out. Returns the identity of the file as read, or an empty identity when
-// it changed while it was read (so the next access reads it again).
+// Reads the file's whole `unit`-byte pieces in chunks, handing each chunk to `take`, so the file is never
+// held twice; a trailing fragment is left out. Returns the identity of the file as read, or an empty identity
+// when it changed while it was read (so the next access reads it again).
 FileIdentity readInUnits(const QString& path, size_t unit,
                          const std::function<void(const uint8_t* units, size_t count)>& take) {
     int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -217,7 +218,8 @@ std::shared_ptr<const HistorySnapshot> HistoryFile::snapshot() {
     std::vector<TZiehung> records;
     records.reserve(static_cast<size_t>(identity->size) / TZiehung::kSize);
     FileIdentity read = readInUnits(path_, TZiehung::kSize, [&](const uint8_t* units, size_t count) {
-        for (size_t i = 0; i < count; ++i) records.push_back(TZiehung::fromBytes(units + i * TZiehung::kSize));
+        for (size_t i = 0; i < count; ++i)
+            records.push_back(TZiehung::fromBytes(units + i * TZiehung::kSize));
     });
     cached_ = HistorySnapshot::fromRecords(std::move(records), read);
     return cached_;

@@ -28,7 +28,8 @@ QString tooLarge(qint64 maxBody) {
 std::optional<qint64> digitsValue(const QByteArray& text, int base, int maxDigits) {
     if (text.isEmpty() || text.size() > maxDigits) return std::nullopt;
     for (char c : text)
-        if (!(base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c))))
+        if (!(base == 16 ? std::isxdigit(static_cast<unsigned char>(c))
+                         : std::isdigit(static_cast<unsigned char>(c))))
             return std::nullopt;
     bool ok = false;
     qint64 value = text.toLongLong(&ok, base);
@@ -60,11 +61,12 @@ void HttpGet::start(const QUrl& url, const std::vector<std::pair<QByteArray, QBy
     contentLength_.clear();
 
     bool tls = url.scheme() == QStringLiteral("https");
-    // A plain request goes to the proxy itself, naming the whole address; an encrypted one tunnels through it.
+    // A plain request goes to the proxy itself, naming the whole address; an encrypted one tunnels through
+    // it.
     bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy;
-    QByteArray target = viaProxy && !tls ? url.toEncoded(QUrl::RemoveFragment)
-                                         : url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority |
-                                                         QUrl::RemoveFragment);
+    QByteArray target =
+        viaProxy && !tls ? url.toEncoded(QUrl::RemoveFragment)
+                         : url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
     if (target.isEmpty()) target = "/";
     request_ = "GET " + target + " HTTP/1.1\r\nHost: " +
                url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1() + "\r\n";
@@ -203,7 +205,7 @@ bool HttpGet::parseHeader(const QByteArray& line) {
     if (name == "transfer-encoding") {
         if (value.toLower() != "chunked") {
             return fail(QStringLiteral("Die Antwort hat eine unbekannte Übertragungskodierung \"%1\".")
-                     .arg(QString::fromLatin1(value)));
+                            .arg(QString::fromLatin1(value)));
         }
         chunked_ = true;
     } else if (name == "content-length") {

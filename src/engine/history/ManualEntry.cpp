@@ -71,7 +71,8 @@ std::vector<TZiehung> withoutDate(const std::vector<TZiehung>& records, double d
 }
 
 HistoryWrite entryWrite(const HistorySnapshot& current, const TZiehung& entered) {
-    if (current.empty() || entered.Datum > current.records.back().Datum) return HistoryWrite::append({entered});
+    if (current.empty() || entered.Datum > current.records.back().Datum)
+        return HistoryWrite::append({entered});
     return HistoryWrite::rewrite(mergeDrawing(current.records, entered));
 }
 

@@ -43,8 +43,8 @@ std::vector<TZiehung> mergeDrawing(const std::vector<TZiehung>& records, const T
 // The history without the records of that date.
 std::vector<TZiehung> withoutDate(const std::vector<TZiehung>& records, double date);
 
-// What the entry writes, decided against the file as it is under the writers' lock: a drawing after the newest
-// one is appended, any other is merged in by a rewrite.
+// What the entry writes, decided against the file as it is under the writers' lock: a drawing after the
+// newest one is appended, any other is merged in by a rewrite.
 HistoryWrite entryWrite(const HistorySnapshot& current, const TZiehung& entered);
 // What the deletion writes: the history without the records of that date, or nothing when it has none.
 HistoryWrite deletionWrite(const HistorySnapshot& current, double date);

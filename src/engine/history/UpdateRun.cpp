@@ -1,5 +1,5 @@
-// The drawing update run: its dates, the requests and the checks of a reply, the reply stored off the caller's
-// thread.
+// The drawing update run: its dates, the requests and the checks of a reply, the reply stored off the
+// caller's thread.
 #include "history/UpdateRun.h"
 
 #include <QThread>
@@ -79,8 +79,9 @@ QString serverAddressProblem(const QString& server) {
         return QStringLiteral("Die Server-Adresse \"%1\" ist keine http- oder https-Adresse.").arg(server);
     // The request's own query would follow the address's query or fragment, and the server would not see it.
     if (base.hasQuery() || base.hasFragment())
-        return QStringLiteral("Die Server-Adresse \"%1\" darf kein \"?\" und kein \"#\" enthalten; "
-                              "anzugeben ist nur die Grundadresse, etwa http://server:8042.")
+        return QStringLiteral(
+                   "Die Server-Adresse \"%1\" darf kein \"?\" und kein \"#\" enthalten; "
+                   "anzugeben ist nur die Grundadresse, etwa http://server:8042.")
             .arg(server);
     return {};
 }
@@ -116,7 +117,8 @@ StoredReply storeReply(HistoryFile& history, double date, const QByteArray& body
 UpdateRun::UpdateRun(QObject* parent) : QObject(parent) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        http_.abort(QStringLiteral("Keine vollständige Antwort innerhalb von %1.").arg(durationText(answerTimeout_)));
+        http_.abort(
+            QStringLiteral("Keine vollständige Antwort innerhalb von %1.").arg(durationText(answerTimeout_)));
     });
     connect(&http_, &HttpGet::finished, this, &UpdateRun::onAnswer);
 }
@@ -186,7 +188,8 @@ std::optional<QNetworkProxy> UpdateRun::proxy() {
     QString host = inputs_.proxyHost.trimmed();
     if (host.isEmpty()) return QNetworkProxy(QNetworkProxy::NoProxy);
     if (*port < 0 || *port > 65535) {
-        end(UpdateEnd::Failed, QStringLiteral("Der Proxy-Port %1 liegt nicht zwischen 0 und 65535.").arg(*port));
+        end(UpdateEnd::Failed,
+            QStringLiteral("Der Proxy-Port %1 liegt nicht zwischen 0 und 65535.").arg(*port));
         return std::nullopt;
     }
     return QNetworkProxy(QNetworkProxy::HttpProxy, host, static_cast<quint16>(*port));
@@ -221,8 +224,9 @@ void UpdateRun::showStatus(int status, const QString& reason) {
 // The store waits for the writers' lock and syncs the file: the caller's thread stays free meanwhile.
 void UpdateRun::storeInBackground() {
     auto result = std::make_shared<StoredReply>();
-    storing_ = QThread::create(
-        [result, history = history_.get(), date = date_, body = body_] { *result = storeReply(*history, date, body); });
+    storing_ = QThread::create([result, history = history_.get(), date = date_, body = body_] {
+        *result = storeReply(*history, date, body);
+    });
     connect(storing_, &QThread::finished, this, [this, result] {
         storing_->deleteLater();
         storing_ = nullptr;

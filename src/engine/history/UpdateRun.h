@@ -1,5 +1,5 @@
-// One drawing update run over the data it is given: a GET per drawing day after the newest drawing, each reply
-// stored under the writers' lock, off the caller's thread.
+// One drawing update run over the data it is given: a GET per drawing day after the newest drawing, each
+// reply stored under the writers' lock, off the caller's thread.
 #pragma once
 
 #include <QByteArray>
