@@ -9,9 +9,9 @@ struct CommandLine {
     QString home;              // --home DIR; empty: the per-user data folder
     QString settingsFile;      // --config FILE; empty: the per-user file
     QString netzSettingsFile;  // --netz-config FILE; empty: beside the settings file
-    QString pdf;               // --pdf OUT.pdf: with "D FILE", the print goes into this file, without any window
-    bool help = false;         // --help
-    QString error;             // an own option without its value, or --pdf without "D FILE"
+    QString pdf;        // --pdf OUT.pdf: with "D FILE", the print goes into this file, without any window
+    bool help = false;  // --help
+    QString error;      // an own option without its value, or --pdf without "D FILE"
     // The words that are not the program's own options, in their order.
     QStringList arguments;
 };

@@ -48,8 +48,8 @@ void CommandLineTest::printModeLoadsTheTipsSavesAndEnds() {
     kotest::writeFile(dir.filePath("ZahlenCH.dat"), kotest::bytesOf(kotest::juneHistory()));
     kotest::writeFile(dir.filePath("tipp.hlt"), "3,12,17,25,33,41,4\r\n");
     // Unknown words are ignored, not refused.
-    kotest::ToolResult run =
-        runProgram(dir, {"D", dir.filePath("tipp.hlt"), "-d", "--unknown", "--pdf", dir.filePath("slip.pdf")});
+    kotest::ToolResult run = runProgram(
+        dir, {"D", dir.filePath("tipp.hlt"), "-d", "--unknown", "--pdf", dir.filePath("slip.pdf")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(QFile::exists(dir.filePath("slip.pdf")));
     ko::SettingsValues stored = ko::loadSettingsFile(dir.filePath("OrakelCH.reg"));
