@@ -16,7 +16,7 @@ private slots:
     void aSecondStartShowsWhatTheFirstLeft();
     void closingWhileMaximisedKeepsTheStoredSize();
     void aDamagedStoreStillStarts();
-    void anUnreadableMessageFileLosesNoSetting();
+    void unreadableLanguageFilesLoseNoSetting();
 };
 
 namespace {
@@ -93,8 +93,8 @@ void SettingsTest::aDamagedStoreStillStarts() {
     QVERIFY(f.messages.isEmpty());
 }
 
-// The message list cannot be read: that is told, and the settings are read and written back as they were.
-void SettingsTest::anUnreadableMessageFileLosesNoSetting() {
+// The language files cannot be read: that is told, and the settings are read and written back as they were.
+void SettingsTest::unreadableLanguageFilesLoseNoSetting() {
     FormFixture first;
     const QString file = first.home.filePath("OrakelCH.reg");
     QVERIFY(first.start());
@@ -105,10 +105,10 @@ void SettingsTest::anUnreadableMessageFileLosesNoSetting() {
     QVERIFY(first.form->close());
 
     FormFixture second;
-    QVERIFY(QDir(second.home.path()).mkpath("land/meldungen.txt.de"));  // a folder where the file should be
+    QVERIFY(QDir(second.home.path()).mkpath("land/bezeichch.txt"));  // a folder where the file should be
     startOn(second, file);
     QCOMPARE(second.messages.size(), 1);
-    QVERIFY2(second.messages.first().contains("meldungen.txt.de"), qPrintable(second.messages.first()));
+    QVERIFY2(second.messages.first().contains("bezeichch.txt"), qPrintable(second.messages.first()));
     QCOMPARE(second.find<QLineEdit>("Edit1")->text(), QStringLiteral("7"));
     QVERIFY(second.form->close());
     ko::SettingsValues values = ko::loadSettingsFile(file);
