@@ -76,4 +76,45 @@ TEST(OrakelCsv, ABadLineIsReportedAndNothingIsWritten) {
     EXPECT_EQ(kotest::readFile(f.history()), before);
 }
 
+// What the entry can store goes out and comes back: a date before 1900, a Joker byte above 9.
+TEST(OrakelCsv, EverythingExportedImportsBack) {
+    CsvFixture f;
+    auto records = kotest::juneHistory();
+    records.insert(records.begin(),
+                   kotest::drawing(QDate(1800, 1, 4), {1, 2, 3, 4, 5, 6}, 0, 1, 2, {0, 4, 12, 9, 3, 7}));
+    kotest::writeFile(f.history(), kotest::bytesOf(records));
+    QString out = f.dir.filePath(QStringLiteral("out.csv"));
+    ASSERT_EQ(f.run({"export-csv", out}).exitCode, 0);
+    EXPECT_TRUE(kotest::readFile(out).startsWith("1800-01-04;1;2;3;4;5;6;0;1;2;0,4,12,9,3,7\r\n"));
+    kotest::writeFile(f.history(), {});
+    auto r = f.run({"import-csv", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(kotest::readFile(f.history()), kotest::bytesOf(records));
+}
+
+// A first line that is a drawing with a fault is a bad line like any other, not a header.
+TEST(OrakelCsv, AOneLineFileWithAFaultIsReported) {
+    CsvFixture f;
+    QString in = f.file("in.csv", "2021-06-12;1;2;3;4;5;6;0;1;1\n");
+    auto r = f.run({"import-csv", in});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, QStringLiteral("orakel: %1, Zeile 1: 11 Felder erwartet, 10 gefunden\n").arg(in));
+    EXPECT_FALSE(QFile::exists(f.history()));
+}
+
+// A record whose date no line can hold is told and left out; the others are written.
+TEST(OrakelCsv, ARecordWithoutAWholeDayIsLeftOutOfTheExport) {
+    CsvFixture f;
+    auto records = kotest::juneHistory();
+    records[1].Datum += 0.5;
+    kotest::writeFile(f.history(), kotest::bytesOf(records));
+    auto r = f.run({"export-csv"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.lines(), (QStringList{"2021-06-02;1;2;3;10;11;12;4;3;5;123456",
+                                      "2021-06-09;5;6;7;8;9;10;0;1;2;123456"}));
+    EXPECT_TRUE(
+        r.err.startsWith(QStringLiteral("orakel: Datensatz 2: das Datum 44352.5 ist kein ganzer Tag")))
+        << r.err.toStdString();
+}
+
 }  // namespace

@@ -192,4 +192,46 @@ TEST(OrakelServer, ServesAHistoryFileAndReadsItAgainWhenItChanges) {
     EXPECT_TRUE(server.log().contains(QStringLiteral("Zeile 2")));
 }
 
+// A port one server listens on is not shared with a second one: it ends at once, the first keeps answering.
+TEST(OrakelServer, ListensOnItsPortAlone) {
+    UpdateFixture f({});
+    QString data = f.data(served());
+    DrawingServer first(data);
+    ASSERT_NE(first.port, 0);
+    DrawingServer second(data, first.port);
+    EXPECT_FALSE(second.running());
+    EXPECT_EQ(second.stop(), 1);
+    EXPECT_TRUE(second.log().contains(QStringLiteral("cannot listen"))) << second.log().toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(first.get("/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210605").first,
+                  "HTTP/1.1 200 OK");
+}
+
+// A drawings file in UTF-16 holds zero bytes, yet its byte-order mark says it is text.
+TEST(OrakelServer, ReadsADrawingsFileWithAByteOrderMarkAsText) {
+    UpdateFixture f({});
+    QString data = f.dir.filePath(QStringLiteral("utf16.csv"));
+    QString text = QString::fromLatin1(csvOf(served()));
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    kotest::writeFile(data, utf16);
+    DrawingServer server(data);
+    EXPECT_EQ(server.get("/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210612").second,
+              "20210612,5,6,7,8,9,10,0,1,2;000000;\r\n");
+}
+
+// Each request is one line of the log in a fixed form: what the client sent cannot take the place of the
+// status nor reach the terminal as a control sequence.
+TEST(OrakelServer, LogsEachRequestOnOneEscapedLine) {
+    UpdateFixture f({});
+    DrawingServer server(f.data(served()));
+    server.get("/zahlen%2F%1%3F?x=%2");
+    server.get("/\x1b[2Jzahlen");
+    EXPECT_EQ(server.stop(), 0);
+    EXPECT_TRUE(server.log().contains(QStringLiteral("GET /zahlen%2F%1%3F?x=%2 404\n")))
+        << server.log().toStdString();
+    EXPECT_FALSE(server.log().contains(u'\x1b'));
+    EXPECT_TRUE(server.log().contains(QStringLiteral("\\x1b[2Jzahlen"))) << server.log().toStdString();
+}
+
 }  // namespace

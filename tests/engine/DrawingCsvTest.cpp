@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cmath>
 
 #include "TestHistory.h"
 #include "history/DrawingCsv.h"
@@ -20,49 +21,77 @@ TEST(DrawingCsv, ReadsALine) {
     EXPECT_EQ(*z, drawing(QDate(2021, 6, 9), {41, 3, 255, 0, 35, 24}, 9, 6, 13, {}));
 }
 
+QString badDate(const char* text) {
+    return QStringLiteral("\"%1\" ist kein gültiges Datum yyyy-mm-dd vom 1800-01-01 bis 9999-12-31")
+        .arg(text);
+}
+
+QString badJoker(const char* text) {
+    return QStringLiteral(
+               "Joker \"%1\" ist weder leer noch sechs Ziffern noch sechs Zahlen von 0 bis 255 mit \",\" "
+               "dazwischen")
+        .arg(text);
+}
+
 TEST(DrawingCsv, NamesWhatIsWrongWithABadLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<const char*, QString> cases[] = {
         {"2021-06-09;3;11;19;24;35;41;0;4;7", "11 Felder erwartet, 10 gefunden"},
         {"2021-06-09;3;11;19;24;35;41;0;4;7;041937;", "11 Felder erwartet, 12 gefunden"},
-        {"2021-02-30;3;11;19;24;35;41;0;4;7;041937", "\"2021-02-30\" ist kein gültiges Datum yyyy-mm-dd"},
-        {"09.06.2021;3;11;19;24;35;41;0;4;7;041937", "\"09.06.2021\" ist kein gültiges Datum yyyy-mm-dd"},
-        {"1899-12-31;3;11;19;24;35;41;0;4;7;041937", "\"1899-12-31\" ist kein gültiges Datum yyyy-mm-dd"},
+        {"2021-02-30;3;11;19;24;35;41;0;4;7;041937", badDate("2021-02-30")},
+        {"09.06.2021;3;11;19;24;35;41;0;4;7;041937", badDate("09.06.2021")},
+        {"1799-12-31;3;11;19;24;35;41;0;4;7;041937", badDate("1799-12-31")},
         {"2021-06-09;3;11;x;24;35;41;0;4;7;041937", "n3 \"x\" ist keine Zahl von 0 bis 255"},
         {"2021-06-09;3;11;19;24;35;41;0;4;256;041937", "replay \"256\" ist keine Zahl von 0 bis 255"},
         {"2021-06-09;3;11;19;24;35;41;-1;4;7;041937", "extra \"-1\" ist keine Zahl von 0 bis 255"},
         {"2021-06-09;3;11;19;24;35;41;0;;7;041937", "lucky \"\" ist keine Zahl von 0 bis 255"},
-        {"2021-06-09;3;11;19;24;35;41;0;4;7;04193", "Joker \"04193\" ist weder leer noch sechs Ziffern"},
-        {"2021-06-09;3;11;19;24;35;41;0;4;7;04x937", "Joker \"04x937\" ist weder leer noch sechs Ziffern"},
+        {"2021-06-09;3;11;19;24;35;41;0;4;7;04193", badJoker("04193")},
+        {"2021-06-09;3;11;19;24;35;41;0;4;7;04x937", badJoker("04x937")},
+        {"2021-06-09;3;11;19;24;35;41;0;4;7;0,4,1,9,3", badJoker("0,4,1,9,3")},
+        {"2021-06-09;3;11;19;24;35;41;0;4;7;0,4,1,9,3,256", badJoker("0,4,1,9,3,256")},
     };
     for (const auto& [line, cause] : cases) {
         QString reason;
         EXPECT_FALSE(ko::parseDrawingCsvLine(QString::fromLatin1(line), &reason)) << line;
-        EXPECT_EQ(reason, QString::fromUtf8(cause)) << line;
+        EXPECT_EQ(reason, cause) << line;
     }
 }
 
-TEST(DrawingCsv, AFirstLineThatIsNoDrawingIsAHeader) {
+TEST(DrawingCsv, AFirstLineThatStartsWithALetterIsAHeader) {
     QStringList lines{"date;n1;n2;n3;n4;n5;n6;extra;lucky;replay;joker", "2021-06-05;1;2;3;4;5;6;0;1;2;", "",
                       "2021-06-09;3;11;19;24;35;41;0;4;7;041937"};
     auto records = ko::parseDrawingCsv(lines, QStringLiteral("z.csv"));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].Datum, ko::dayCount(QDate(2021, 6, 9)));
 
-    lines[2] = QStringLiteral("date;n1;n2;n3;n4;n5;n6;extra;lucky;replay;joker");
-    try {
-        ko::parseDrawingCsv(lines, QStringLiteral("z.csv"));
-        FAIL() << "a header in line 3";
-    } catch (const ko::CsvLineError& e) {
-        EXPECT_EQ(e.lineNumber(), 3);
-        EXPECT_EQ(e.message(), QStringLiteral("z.csv, Zeile 3: \"date\" ist kein gültiges Datum yyyy-mm-dd"));
+    // A header anywhere else, and a first line that is a drawing with a fault, are bad lines.
+    const std::pair<QStringList, int> bad[] = {
+        {{lines[1], lines[2], lines[0]}, 3},
+        {{"2021-06-12;1;2;3;4;5;6;0;1;2"}, 1},
+        {{";2021-06-12;1;2;3;4;5;6;0;1;2"}, 1},
+    };
+    for (const auto& [file, lineNumber] : bad) {
+        try {
+            ko::parseDrawingCsv(file, QStringLiteral("z.csv"));
+            ADD_FAILURE() << file.join(u'|').toStdString() << " was taken";
+        } catch (const ko::CsvLineError& e) {
+            EXPECT_EQ(e.lineNumber(), lineNumber) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("z.csv, Zeile %1: ").arg(lineNumber)));
+        }
     }
 }
 
-TEST(DrawingCsv, WritesTheJokerAsSixDigitsAndReadsBackWhatItWrote) {
-    for (const ko::TZiehung& z : kotest::juneHistory())
-        EXPECT_EQ(ko::parseDrawingCsvLine(ko::drawingCsvLine(z)), z);
+// Whatever a record holds that the entry can store is written so that it reads back the same.
+TEST(DrawingCsv, WritesEveryRecordSoThatItReadsBack) {
+    auto records = kotest::juneHistory();
+    records.push_back(drawing(QDate(1800, 1, 4), {1, 2, 3, 4, 5, 6}, 0, 1, 2, {0, 4, 12, 9, 255, 7}));
+    records.push_back(drawing(QDate(9999, 12, 31), {1, 2, 3, 4, 5, 6}));
+    for (const ko::TZiehung& z : records) EXPECT_EQ(ko::parseDrawingCsvLine(ko::drawingCsvLine(z)), z);
     EXPECT_EQ(ko::drawingCsvLine(drawing(QDate(2021, 6, 5), {3, 11, 19, 24, 35, 41}, 0, 4, 7, {})),
               QStringLiteral("2021-06-05;3;11;19;24;35;41;0;4;7;000000"));
+    EXPECT_EQ(ko::drawingCsvLine(records[3]), QStringLiteral("1800-01-04;1;2;3;4;5;6;0;1;2;0,4,12,9,255,7"));
+    for (double date : {ko::dayCount(QDate(1799, 12, 31)), 44352.5, std::nan(""), 1e300})
+        EXPECT_FALSE(ko::isCsvDate(date)) << date;
+    EXPECT_TRUE(ko::isCsvDate(ko::dayCount(QDate(1800, 1, 1))));
 }
 
 TEST(DrawingCsv, ImportedDatesReplaceTheirRecordsAndTheOrderByDateIsKept) {

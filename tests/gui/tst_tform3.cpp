@@ -43,6 +43,20 @@ private slots:
         QVERIFY(dialog.findChild<QSpinBox*>("UpDown8")->isVisible());
     }
 
+    // A Joker box takes one digit, as a Joker number has; a byte above 9 of an older record is not shown.
+    void aJokerBoxTakesOneDigit() {
+        TForm3 dialog;
+        auto* box = dialog.findChild<QLineEdit*>("SS_3");
+        box->clear();
+        QTest::keyClicks(box, "x12");
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        ko::TZiehung z = olderRecord();
+        z.Joker[2] = 12;
+        dialog.fill(z);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(dialog.findChild<QLineEdit*>("SS_2")->text(), QStringLiteral("4"));
+    }
+
     // A record's values come back unchanged when nothing is touched, also lucky number 0 and Replay 13.
     void untouchedFieldsComeBackUnchanged() {
         TForm3 dialog;

@@ -21,14 +21,26 @@ QByteArray readAll(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw ko::FileError(
             QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+    // Nothing a drawing server answers from is this large; reading it could exhaust memory.
+    if (file.size() > ko::HistoryFile::kMaxSize)
+        throw ko::FileError(QStringLiteral("Die Datei \"%1\" ist größer als %2 MiB und wird nicht gelesen.")
+                                .arg(path)
+                                .arg(ko::HistoryFile::kMaxSize >> 20));
     return file.readAll();
+}
+
+// A byte-order mark announces text, whatever bytes follow (UTF-16 holds zero bytes).
+bool startsWithByteOrderMark(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
 }  // namespace
 
 std::vector<ko::TZiehung> parseDrawingData(const QByteArray& bytes, const QString& path) {
-    bool binary = bytes.isEmpty() || std::any_of(bytes.begin(), bytes.end(),
-                                                 [](char c) { return static_cast<unsigned char>(c) < 0x09; });
+    bool binary = bytes.isEmpty() ||
+                  (!startsWithByteOrderMark(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) {
+                      return static_cast<unsigned char>(c) < 0x09;
+                  }));
     if (!binary) return ko::parseDrawingCsv(ko::splitLines(ko::decodeText(bytes)), path);
     return ko::recordsFromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                 static_cast<size_t>(bytes.size()));

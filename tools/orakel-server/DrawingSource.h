@@ -34,7 +34,8 @@ private:
     ko::FileIdentity failedIdentity_;
 };
 
-// A file holding a byte below the tab, or none at all, is a history file; other files are drawings files.
+// A file that starts with a byte-order mark is a drawings file; otherwise one holding a byte below the tab,
+// or none at all, is a history file, and any other a drawings file.
 std::vector<ko::TZiehung> parseDrawingData(const QByteArray& bytes, const QString& path);
 
 }  // namespace orakelserver

@@ -1,6 +1,7 @@
 // orakel-server: a drawing server for the update, answering from a history file or a drawings file.
 #include <httplib.h>
 #include <pthread.h>
+#include <sys/socket.h>
 
 #include <QDate>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include "DrawingSource.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
+#include "core/TextCodec.h"
 #include "history/ReplyLine.h"
 
 namespace {
@@ -99,6 +101,16 @@ void answerDrawings(orakelserver::DrawingSource& source, const httplib::Request&
     res.set_content(body.toLatin1().toStdString(), "text/plain; charset=windows-1252");
 }
 
+// One line per request: what the client sent is escaped, so it can neither break the line nor reach the
+// terminal as a control sequence.
+QString requestLogLine(const httplib::Request& req, const httplib::Response& res) {
+    auto field = [](const std::string& text) {
+        return ko::escapeControlCharacters(QString::fromStdString(text));
+    };
+    return field(req.remote_addr) + u' ' + field(req.method) + u' ' + field(req.target) + u' ' +
+           QString::number(res.status);
+}
+
 // Blocks SIGINT and SIGTERM in every thread; one thread waits for them and stops the server.
 sigset_t blockStopSignals() {
     sigset_t stopSignals;
@@ -137,11 +149,13 @@ int main(int argc, char** argv) {
             textReply(res, res.status,
                       res.status == 404 ? QStringLiteral("Nicht gefunden") : QStringLiteral("Fehler"));
     });
-    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        logLine(QStringLiteral("%1 %2 %3 %4")
-                    .arg(QString::fromStdString(req.remote_addr), QString::fromStdString(req.method),
-                         QString::fromStdString(req.target))
-                    .arg(res.status));
+    server.set_logger(
+        [](const httplib::Request& req, const httplib::Response& res) { logLine(requestLogLine(req, res)); });
+    // SO_REUSEADDR alone: a restarted server gets its port back at once, but no second server can listen on
+    // a port in use (httplib's default SO_REUSEPORT would let it, and the requests would alternate).
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
 
     int port = options.port == 0 ? server.bind_to_any_port(options.bind) : options.port;

@@ -18,10 +18,14 @@ namespace {
 
 constexpr int kFields = 11;
 
+// The dates the drawings file holds: whole days from 1 January 1800 to 31 December 9999, so that everything
+// the entry stores can be written and read back.
+const QDate kFirstCsvDate(1800, 1, 1);
+const QDate kLastCsvDate(9999, 12, 31);
+
 std::optional<QDate> csvDate(QStringView text) {
     QDate date = QDate::fromString(text.trimmed().toString(), QStringLiteral("yyyy-MM-dd"));
-    // Day counts from 1900 on are what the program's date pickers accept.
-    if (!date.isValid() || date.year() < 1900) return std::nullopt;
+    if (!date.isValid() || date < kFirstCsvDate || date > kLastCsvDate) return std::nullopt;
     return date;
 }
 
@@ -31,10 +35,22 @@ std::optional<uint8_t> csvByte(QStringView text) {
     return static_cast<uint8_t>(*value);
 }
 
+// Six digits, empty for 000000, or six numbers 0 to 255 separated by "," for a record whose Joker bytes are
+// not all digits.
 std::optional<std::array<uint8_t, 6>> csvJoker(QStringView text) {
     text = text.trimmed();
     std::array<uint8_t, 6> digits{};
     if (text.isEmpty()) return digits;
+    if (text.contains(u',')) {
+        QList<QStringView> values = text.split(u',');
+        if (values.size() != 6) return std::nullopt;
+        for (int i = 0; i < 6; ++i) {
+            auto value = csvByte(values[i]);
+            if (!value) return std::nullopt;
+            digits[i] = *value;
+        }
+        return digits;
+    }
     if (text.size() != 6) return std::nullopt;
     for (int i = 0; i < 6; ++i) {
         char16_t c = text[i].unicode();
@@ -42,6 +58,19 @@ std::optional<std::array<uint8_t, 6>> csvJoker(QStringView text) {
         digits[i] = static_cast<uint8_t>(c - u'0');
     }
     return digits;
+}
+
+QString csvJokerText(const std::array<uint8_t, 6>& joker) {
+    bool digits = std::all_of(joker.begin(), joker.end(), [](uint8_t d) { return d <= 9; });
+    QStringList values;
+    for (uint8_t d : joker) values << QString::number(d);
+    return values.join(digits ? QString() : QStringLiteral(","));
+}
+
+// A header starts with a letter; a drawing starts with its date.
+bool isHeader(const QString& line) {
+    QString text = line.trimmed();
+    return !text.isEmpty() && text.front().isLetter();
 }
 
 bool failWith(QString* cause, const QString& text) {
@@ -78,7 +107,8 @@ std::optional<TZiehung> parseDrawingCsvLine(QStringView line, QString* cause) {
     auto date = csvDate(fields[0]);
     if (!date) {
         failWith(cause,
-                 QStringLiteral("\"%1\" ist kein gültiges Datum yyyy-mm-dd").arg(fields[0].toString()));
+                 QStringLiteral("\"%1\" ist kein gültiges Datum yyyy-mm-dd vom 1800-01-01 bis 9999-12-31")
+                     .arg(fields[0].toString()));
         return std::nullopt;
     }
     TZiehung z;
@@ -86,8 +116,9 @@ std::optional<TZiehung> parseDrawingCsvLine(QStringView line, QString* cause) {
     if (!fillNumbers(z, fields, cause)) return std::nullopt;
     auto joker = csvJoker(fields[10]);
     if (!joker) {
-        failWith(cause,
-                 QStringLiteral("Joker \"%1\" ist weder leer noch sechs Ziffern").arg(fields[10].toString()));
+        failWith(cause, QStringLiteral("Joker \"%1\" ist weder leer noch sechs Ziffern noch sechs Zahlen "
+                                       "von 0 bis 255 mit \",\" dazwischen")
+                            .arg(fields[10].toString()));
         return std::nullopt;
     }
     z.Joker = *joker;
@@ -102,7 +133,7 @@ std::vector<TZiehung> parseDrawingCsv(const QStringList& lines, const QString& s
         auto z = parseDrawingCsvLine(lines[i], &cause);
         if (z)
             records.push_back(*z);
-        else if (i > 0)
+        else if (i > 0 || !isHeader(lines[i]))
             throw CsvLineError(source, static_cast<int>(i + 1), cause);
     }
     return records;
@@ -112,13 +143,15 @@ std::vector<TZiehung> readDrawingCsv(const QString& path) {
     return parseDrawingCsv(readTextLines(path), path);
 }
 
+bool isCsvDate(double datum) {
+    return std::floor(datum) == datum && datum >= dayCount(kFirstCsvDate) && datum <= dayCount(kLastCsvDate);
+}
+
 QString drawingCsvLine(const TZiehung& z) {
     QStringList fields{dateOf(z.Datum).toString(QStringLiteral("yyyy-MM-dd"))};
     for (uint8_t n : z.Zahlen) fields << QString::number(n);
-    fields << QString::number(z.Zusatzzahl) << QString::number(z.Glueckszahl) << QString::number(z.Replay);
-    QString joker;
-    for (uint8_t digit : z.Joker) joker += QString::number(digit);
-    fields << joker;
+    fields << QString::number(z.Zusatzzahl) << QString::number(z.Glueckszahl) << QString::number(z.Replay)
+           << csvJokerText(z.Joker);
     return fields.join(u';');
 }
 

@@ -25,13 +25,16 @@ private:
 
 // The drawing of one line, or nullopt with the reason in `cause`.
 std::optional<TZiehung> parseDrawingCsvLine(QStringView line, QString* cause = nullptr);
-// The drawings of a file's lines in file order. A first line that is not a drawing is a header; blank lines
-// are skipped; any other line that is not a drawing throws CsvLineError (counting lines from 1).
+// The drawings of a file's lines in file order. A first line that starts with a letter is a header; blank
+// lines are skipped; any other line that is not a drawing throws CsvLineError (counting lines from 1).
 std::vector<TZiehung> parseDrawingCsv(const QStringList& lines, const QString& source);
 // Reads a drawings file (Windows-1252, or Unicode after a byte-order mark).
 std::vector<TZiehung> readDrawingCsv(const QString& path);
 
-// One record as a line of the drawings file, without a line end; the Joker digits written together.
+// Whether the file can hold the date: a whole day from 1 January 1800 to 31 December 9999.
+bool isCsvDate(double datum);
+// One record as a line of the drawings file, without a line end; the Joker digits written together, or as
+// six numbers with "," between them when one is not a digit. The date must be one isCsvDate takes.
 QString drawingCsvLine(const TZiehung& z);
 
 // The history with every date of `imported` replaced by the imported records of that date, in their order;

@@ -2,6 +2,7 @@
 #include "dialogs/TForm3.h"
 
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 #include "core/Dates.h"
@@ -26,11 +27,20 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFor
     // The extra number is not entered: the record keeps the template's.
     ui_->Label1->hide();
     ui_->UpDown7->hide();
+    // A Joker box takes one digit: a larger number would be stored as a byte no Joker number can show.
+    for (QLineEdit* box : jokerBoxes()) {
+        box->setMaxLength(1);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]")), box));
+    }
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TForm3::~TForm3() = default;
+
+std::array<QLineEdit*, 6> TForm3::jokerBoxes() const {
+    return {ui_->SS_1, ui_->SS_2, ui_->SS_3, ui_->SS_4, ui_->SS_5, ui_->SS_6};
+}
 
 void TForm3::fill(const ko::TZiehung& entryTemplate) {
     ui_->DateTimePicker1->setDate(ko::dateOf(entryTemplate.Datum));
@@ -39,8 +49,10 @@ void TForm3::fill(const ko::TZiehung& entryTemplate) {
     for (int i = 0; i < 6; ++i) numbers[i]->setValue(entryTemplate.Zahlen[i]);
     ui_->UpDown8->setValue(entryTemplate.Glueckszahl);
     ui_->UpDown9->setValue(entryTemplate.Replay);
-    QLineEdit* joker[] = {ui_->SS_1, ui_->SS_2, ui_->SS_3, ui_->SS_4, ui_->SS_5, ui_->SS_6};
-    for (int i = 0; i < 6; ++i) joker[i]->setText(QString::number(entryTemplate.Joker[i]));
+    // A byte above 9 from an older record leaves its box empty, to be typed again.
+    auto joker = jokerBoxes();
+    for (int i = 0; i < 6; ++i)
+        joker[i]->setText(entryTemplate.Joker[i] <= 9 ? QString::number(entryTemplate.Joker[i]) : QString());
 }
 
 ko::EntryValues TForm3::values() const {
@@ -51,7 +63,7 @@ ko::EntryValues TForm3::values() const {
     for (int i = 0; i < 6; ++i) v.numbers[i] = numbers[i]->value();
     v.lucky = ui_->UpDown8->value();
     v.replay = ui_->UpDown9->value();
-    const QLineEdit* joker[] = {ui_->SS_1, ui_->SS_2, ui_->SS_3, ui_->SS_4, ui_->SS_5, ui_->SS_6};
+    auto joker = jokerBoxes();
     for (int i = 0; i < 6; ++i) v.jokerTexts[i] = joker[i]->text();
     return v;
 }

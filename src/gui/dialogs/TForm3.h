@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <memory>
 #include <optional>
 
 #include "history/Drawing.h"
 #include "history/ManualEntry.h"
+
+class QLineEdit;
 
 namespace Ui {
 class TForm3;
@@ -26,5 +29,7 @@ public:
     std::optional<ko::EntryValues> ask(const ko::TZiehung& entryTemplate);
 
 private:
+    std::array<QLineEdit*, 6> jokerBoxes() const;
+
     std::unique_ptr<Ui::TForm3> ui_;
 };
