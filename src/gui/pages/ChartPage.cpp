@@ -6,10 +6,12 @@
 #include "pages/StatisticRun.h"
 #include "ui_ChartPage.h"
 #include "widgets/ChartIcon.h"
+#include "widgets/FlowLayout.h"
 
 ChartPage::ChartPage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
     : Page("TabSheet5", state, runner, parent), ui_(std::make_unique<Ui::ChartPage>()) {
     ui_->setupUi(this);
+    wrapToolBar();
     ui_->Chart1->setSeriesColour(QColor(0, 128, 0));
     ui_->SpeedButton200->setIcon(barChartIcon(ui_->Chart1->seriesColour()));
     connect(ui_->DateTimePicker2, &QDateEdit::dateChanged, this,
@@ -30,6 +32,21 @@ ChartPage::ChartPage(ko::MainState& state, OperationRunner& runner, QWidget* par
 }
 
 ChartPage::~ChartPage() = default;
+
+void ChartPage::wrapToolBar() {
+    // The buttons' captions are translated: in a longer language the bar takes a second line rather than
+    // pushing the page wider than the window.
+    auto* bar = new FlowLayout;
+    bar->setObjectName(QStringLiteral("chartToolBar"));
+    while (QLayoutItem* item = ui_->chartToolBar->takeAt(0)) {
+        if (item->widget()) bar->addWidget(item->widget());
+        delete item;
+    }
+    int at = ui_->pageLayout->indexOf(ui_->chartToolBar);
+    delete ui_->chartToolBar;
+    ui_->chartToolBar = nullptr;
+    ui_->pageLayout->insertLayout(at, bar);
+}
 
 void ChartPage::showState() {
     ui_->Chart1->setData(state_.Chart1);

@@ -17,5 +17,7 @@ public:
     void showState() override;
 
 private:
+    void wrapToolBar();
+
     std::unique_ptr<Ui::ChartPage> ui_;
 };
