@@ -161,6 +161,8 @@ void TForm1::buildStatusBar() {
     divider->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     panel1_ = new QLabel(this);
     panel1_->setObjectName(QStringLiteral("StatusPanel1"));
+    // A long hint takes the width that is left and is cut at the window's edge; it never squeezes panel 0.
+    panel1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui_->StatusBar1->addWidget(panel0_);
     ui_->StatusBar1->addWidget(divider);
     ui_->StatusBar1->addWidget(panel1_, 1);

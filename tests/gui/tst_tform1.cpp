@@ -372,6 +372,14 @@ void TForm1Test::aControlWithoutHintClearsTheHint() {
     QCOMPARE(divider->frameShape(), QFrame::VLine);
     QVERIFY(divider->x() >= f.find<QLabel>("StatusPanel0")->geometry().right());
     QVERIFY(divider->geometry().right() <= panel1->x());
+
+    // A hint longer than the window is cut at its edge; the progress text keeps its room.
+    auto* panel0 = f.find<QLabel>("StatusPanel0");
+    QVERIFY(!panel0->text().isEmpty());
+    auto* button = f.find<QToolButton>("SpeedButton7");
+    button->setToolTip(QString(40, u'x') + QString(" %1").arg(QString(200, u'y')));
+    enter(button);
+    QTRY_VERIFY(panel0->width() >= panel0->sizeHint().width());
 }
 
 void TForm1Test::standardDialogsSpeakTheProgramsLanguage_data() {
