@@ -102,3 +102,17 @@ TEST(OrakelTexts, LangTakesTheMessagesOfThatLanguage) {
     EXPECT_TRUE(r.lines().value(0).startsWith("title: Distribution of the drawn numbers     message 1: 3"))
         << r.out.toStdString();
 }
+
+TEST(OrakelTexts, TheShippedFilesOfAllTenLanguagesHaveNoProblem) {
+    JuneHome h;  // no language files of its own: those beside the program are checked
+    auto r = h.run({"check-texts"});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_EQ(r.lines(), QStringList{"Problems: 0"});
+}
+
+TEST(OrakelTexts, TheShippedMasterIsWhatExportWrites) {
+    QTemporaryDir dir;
+    ASSERT_EQ(kotest::runTool("orakel", {"export-texts", dir.filePath("master.txt")}).exitCode, 0);
+    EXPECT_EQ(readFile(dir.filePath("master.txt")), readFile(kotest::toolPath("land/bezeichch.txt")))
+        << "land/bezeichch.txt is to be written by orakel export-texts";
+}

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -55,8 +57,10 @@ QStringList overlaps(const QList<QWidget*>& texts) {
     QStringList found;
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j)
+            // One button laid exactly over another is designed so (the number choice's "&Rechnen" over OK).
             if (texts[i]->parentWidget() == texts[j]->parentWidget() &&
-                texts[i]->geometry().intersects(texts[j]->geometry()))
+                texts[i]->geometry().intersects(texts[j]->geometry()) &&
+                texts[i]->geometry() != texts[j]->geometry())
                 found << describe(texts[i]) + " overlaps " + describe(texts[j]);
     return found;
 }
@@ -80,14 +84,32 @@ void keepPicture(QWidget* window, const QString& name) {
     window->grab().save(QStringLiteral("%1/%2-%3%4.png").arg(folder, name, window->objectName(), page));
 }
 
+// A page that scrolls at the designed size hides part of itself.
+QStringList scrollingAreas(QWidget* window) {
+    QStringList found;
+    for (QScrollArea* area : window->findChildren<QScrollArea*>())
+        if (area->isVisible() &&
+            (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible()))
+            found << window->objectName() + " " + area->widget()->objectName() + " scrolls";
+    return found;
+}
+
 QStringList problemsShown(QWidget* window, const QString& name) {
     settle();
     keepPicture(window, name);
     QList<QWidget*> texts = visibleTexts(window);
-    QStringList found = overlaps(texts);
+    QStringList found = overlaps(texts) + scrollingAreas(window);
     for (QWidget* w : texts)
         if (QString problem = problemOf(w); !problem.isEmpty()) found << describe(w) + ": " + problem;
     return found;
+}
+
+// Brings the page to the front, and every page that holds it.
+void showPage(QWidget* page) {
+    for (QWidget* w = page; w; w = w->parentWidget())
+        if (auto* tabs =
+                qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
 }
 
 // Shows every page of every tab widget of the window in turn, and collects what each shows.
@@ -95,8 +117,7 @@ QStringList problemsOnEveryPage(QWidget* window, const QString& name) {
     QStringList found = problemsShown(window, name);
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            settle();
+            showPage(tabs->widget(i));
             found += problemsShown(window, name);
         }
     }

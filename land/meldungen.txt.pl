@@ -1,0 +1,55 @@
+﻿Rozkład wylosowanych liczb
+losowań
+Średnia suma
+Częstość szczęśliwych liczb
+Próg trafień
+Od ilu trafień wyszukiwanie ma się zatrzymać?
+W losowaniu z dnia 
+ znaleziono trafienia. Szukać dalej?
+Znaleziono trafienia
+Par
+znaleziono
+Trójek
+Replay
+Rozkład sum
+Średnia
+Czwórek
+Zatrzymaj obliczenia
+Obliczanie: 
+pary
+trójki
+czwórki
+zaległe liczby
+sąsiednie liczby
+Lista liczb jest gotowa
+Zakład
+Nie udało się obliczyć wszystkich zakładów
+Obliczenia zakończone
+
+Zaległe liczby: losowania od ostatniego wystąpienia
+Rozkład zakładów
+Ziarno generatora liczb losowych
+Ziarno
+Własne ziarno
+Analiza parametrów
+Analiza parametrów nie powiodła się
+
+Wybór liczb
+
+Zaległe szczęśliwe liczby
+Od ilu trafień liczyć?
+Trafienia na losowanie
+Trafienia na zakład
+Losowania z największą liczbą trafień
+Podsumowanie
+Liczby pierwsze w losowaniu - z
+wylosowanych liczb to liczby pierwsze
+Liczby nieparzyste w losowaniu - z
+wylosowanych liczb jest nieparzystych
+Liczby parzyste w losowaniu - z
+wylosowanych liczb jest parzystych
+Usunąć wszystkie niezablokowane zakłady?
+Usuń zakłady
+
+
+Wpisz swój numer Replay

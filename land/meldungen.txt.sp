@@ -1,0 +1,55 @@
+Distribución de los números sorteados
+sorteos
+Suma media
+Frecuencia de los números de la suerte
+Umbral de aciertos
+¿A partir de cuántos aciertos debe detenerse la búsqueda?
+El sorteo del 
+ alcanza el umbral. ¿Seguir buscando?
+Aciertos encontrados
+Parejas
+encontradas
+Ternas
+Replay
+Distribución de las sumas
+Media
+Cuaternas
+Detener el cálculo
+Calculando: 
+parejas
+ternas
+cuaternas
+números atrasados
+números vecinos
+La lista de números está lista
+Apuesta
+No se pudieron calcular todas las apuestas
+El cálculo ha terminado
+
+Números atrasados: sorteos desde la última aparición
+Distribución de las apuestas
+Semilla del generador aleatorio
+Semilla
+Semilla propia
+Análisis de parámetros
+El análisis de parámetros ha fallado
+
+Elección de números
+
+Números de la suerte atrasados
+¿A partir de cuántos aciertos se debe contar?
+Aciertos por sorteo
+Aciertos por apuesta
+Sorteos con más aciertos
+Resumen
+Primos por sorteo en
+de los números sorteados son primos
+Impares por sorteo en
+de los números sorteados son impares
+Pares por sorteo en
+de los números sorteados son pares
+¿Borrar todas las apuestas no bloqueadas?
+Borrar apuestas
+
+
+Introduzca su número Replay
