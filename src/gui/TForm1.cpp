@@ -190,8 +190,9 @@ void TForm1::buildStartup() {
     });
     addStartupAction(QStringLiteral("old history"), [&s] { s.convertOldHistory(); });
     addStartupAction(QStringLiteral("first drawings"), [this, &s] {
-        run([this, &s] { firstStartNote_ = s.createFirstHistory(); });
-        if (!firstStartNote_.isEmpty()) s.statusPanel0 = firstStartNote_;
+        run([this, &s] {
+            if (s.createFirstHistory()) firstStartNote_ = s.statusPanel0;
+        });
     });
     addStartupAction(QStringLiteral("random seed"), [&s] { s.seedRandomFromClock(); });
     addStartupAction(QStringLiteral("dates"), [&s] { s.startupDates(); });
@@ -367,6 +368,8 @@ void TForm1::refresh() {
 
 void TForm1::showStatus() {
     panel0_->setText(state_->statusPanel0);
+    // A text wider than the window can still be read whole.
+    panel0_->setToolTip(state_->statusPanel0);
     panel1_->setText(state_->statusPanel1);
 }
 

@@ -159,10 +159,11 @@ void TForm1Test::aFirstStartBeginsWithTheShippedDrawings() {
     QCOMPARE(ko::dateOf(records.front().Datum), QDate(2013, 1, 12));
     QCOMPARE(ko::dateOf(records.back().Datum), QDate(2019, 12, 4));
     QVERIFY(f.state().Label29.startsWith(ko::formatDddDdMmYy(records.back().Datum)));
-    const QString panel0 = f.find<QLabel>("StatusPanel0")->text();
-    QVERIFY2(panel0.startsWith("720 Ziehungen vom 12.01.2013 bis 04.12.2019 aus den mitgelieferten Daten"),
-             qPrintable(panel0));
-    QVERIFY(panel0.contains("Internet-Optionen") && panel0.contains("orakel import-csv"));
+    QCOMPARE(f.find<QLabel>("StatusPanel0")->text(),
+             QStringLiteral("720 mitgelieferte Ziehungen 12.01.2013–04.12.2019"));
+    const QString panel1 = f.find<QLabel>("StatusPanel1")->text();
+    QVERIFY2(panel1.contains("Internet-Optionen") && panel1.contains("orakel import-csv"),
+             qPrintable(panel1));
 }
 
 // A history that exists, even an empty one, or an older one to convert, is what the program starts from.

@@ -61,21 +61,21 @@ bool MainState::convertOldHistory() {
     return HistoryFile::convertOldFile(Home);
 }
 
-QString MainState::createFirstHistory() {
+bool MainState::createFirstHistory() {
     QDir home(Home);
     if (QFileInfo::exists(historyPath()) ||
         QFileInfo::exists(home.filePath(QString::fromLatin1(HistoryFile::kOldFileName))))
-        return {};
+        return false;
     QString shipped = findProgramFile(Home, QString::fromLatin1(kShippedDrawings));
-    if (shipped.isEmpty()) return {};
+    if (shipped.isEmpty()) return false;
     std::vector<TZiehung> records = readDrawingCsv(shipped);
-    if (records.empty() || !history().createWith(records)) return {};
-    return QStringLiteral(
-               "%1 Ziehungen vom %2 bis %3 aus den mitgelieferten Daten (öffentliche Ergebnisse). "
-               "Neuere: „Server:“ unter „Internet-Optionen“ eintragen oder "
-               "„orakel import-csv DATEI“.")
-        .arg(records.size())
-        .arg(formatDdMmYyyy(records.front().Datum), formatDdMmYyyy(records.back().Datum));
+    if (records.empty() || !history().createWith(records)) return false;
+    // Short enough for the two panels of the window at its designed width.
+    statusPanel0 = QStringLiteral("%1 mitgelieferte Ziehungen %2–%3")
+                       .arg(records.size())
+                       .arg(formatDdMmYyyy(records.front().Datum), formatDdMmYyyy(records.back().Datum));
+    statusPanel1 = QStringLiteral("Neuere: „Server:“ unter Internet-Optionen oder orakel import-csv");
+    return true;
 }
 
 void MainState::seedRandomFromClock() {
