@@ -3,12 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QPointer>
-#include <vector>
 
-class QAction;
-class QTabWidget;
-class QWidget;
 class TForm1;
 
 class CalculationRun {
@@ -16,7 +11,7 @@ public:
     explicit CalculationRun(TForm1& window);
 
     // BitBtn4 "Tipps &berechnen", Berechnen1 "&Berechnen", Ctrl+R: starts a calculation, or asks the running
-    // one to stop.
+    // one, or the running search or analysis, to stop.
     void Label28Click();
     // Whether the window may close now. While a calculation runs it is asked to stop, and the window is
     // closed again once the run has ended and put back what it changed, so the settings store the restored
@@ -29,15 +24,9 @@ private:
     void attempt();
     // Between attempts the state changed visibly: the window shows it and the page the run asks for.
     void changed();
-    // Disables every input of the window that would change the run, keeping BitBtn4 and the menu items that
-    // start, stop or close; `false` enables what it disabled.
-    void lockInputs(bool locked);
-    void lockPages(QTabWidget* pages, QWidget* stop);
 
     TForm1& window_;
     QElapsedTimer sinceEvents_;
     QElapsedTimer sincePaint_;
-    std::vector<QPointer<QWidget>> lockedWidgets_;
-    std::vector<QPointer<QAction>> lockedActions_;
     bool closeAfterRun_ = false;
 };

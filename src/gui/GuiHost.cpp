@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "Hourglass.h"
 #include "core/ProgramFolders.h"
 
 GuiHost::GuiHost(QWidget* window, QString home) : window_(window), home_(std::move(home)) {}
@@ -28,18 +29,21 @@ void GuiHost::show(QMessageBox::Icon icon, const QString& text) {
         std::fprintf(stderr, "kugelorakel: %s\n", text.toLocal8Bit().constData());
         return;
     }
+    Hourglass arrow(Qt::ArrowCursor);  // a box in the middle of a long run waits for the user
     QMessageBox box(icon, QString(), text, QMessageBox::Ok, window_);
     box.exec();
 }
 
 bool GuiHost::askYesNo(const QString& text, const QString& caption) {
     if (questionHook) return questionHook(text, caption);
+    Hourglass arrow(Qt::ArrowCursor);
     return QMessageBox::question(window_, caption, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 std::optional<QString> GuiHost::askText(const QString& title, const QString& prompt, const QString& text) {
     if (textHook) return textHook(title, prompt, text);
+    Hourglass arrow(Qt::ArrowCursor);
     bool ok = false;
     QString answer = QInputDialog::getText(window_, title, prompt, QLineEdit::Normal, text, &ok);
     if (!ok) return std::nullopt;

@@ -19,6 +19,7 @@
 #include "InterfaceTexts.h"
 #include "ProgramWindows.h"
 #include "QtLanguage.h"
+#include "ReplayRun.h"
 #include "Scaling.h"
 #include "SlipRender.h"
 #include "WebLinks.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(const QString& home, QWidget* parent)
     buildStatusBar();
     buildTipFileDialogs();
     bindCalculation();
+    bindReplays();
     connect(ui_->Schlieen1, &QAction::triggered, this, &QWidget::close);
     hints_ = std::make_unique<HintRelay>(ui_->centralWidget, [this](const QString& hint) {
         state_->statusPanel1 = hint;
@@ -330,7 +332,7 @@ void TForm1::resizeToStored(int height, int width) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!calculation_->mayClose()) {
+    if (!calculation_->mayClose() || !replay_->mayClose()) {
         event->ignore();
         return;
     }
@@ -473,6 +475,15 @@ void TForm1::bindCalculation() {
     auto Label28Click = [this] { calculation_->Label28Click(); };
     connect(tipPage, &TipPage::BitBtn4Clicked, this, Label28Click);
     connect(ui_->Berechnen1, &QAction::triggered, this, Label28Click);
+}
+
+void TForm1::bindReplays() {
+    replay_ = std::make_unique<ReplayRun>(*this);
+    connect(findChild<TipPage*>(), &TipPage::SpeedButton4Clicked, this,
+            [this] { replay_->SpeedButton4Click(); });
+    auto* databasePage = findChild<DatabasePage*>();
+    connect(databasePage, &DatabasePage::BitBtn9Clicked, this, [this] { replay_->BitBtn9Click(); });
+    connect(databasePage, &DatabasePage::BitBtn19Clicked, this, [this] { replay_->BitBtn19Click(); });
 }
 
 void TForm1::SpeedButton15Click() {

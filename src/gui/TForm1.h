@@ -17,6 +17,7 @@ class TForm1;
 }
 
 class CalculationRun;
+class ReplayRun;
 class HintRelay;
 class Page;
 class QActionGroup;
@@ -112,6 +113,8 @@ private:
     Dialog* dialog();
     // "Tipps &berechnen", the menu item, "Glückszahl setzen" and the row editor.
     void bindCalculation();
+    // "Tipps in DB suchen" and the two historical analyses.
+    void bindReplays();
     void SpeedButton13Click();
     // The edit buttons of the rows: the row in the number-choice dialog.
     void TippEdit(int row);
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<HintRelay> hints_;
     std::unique_ptr<ko::DrawingUpdate> update_;
     std::unique_ptr<CalculationRun> calculation_;
+    std::unique_ptr<ReplayRun> replay_;
     std::vector<Page*> pages_;
     QActionGroup* languages_ = nullptr;
     QLabel* panel0_ = nullptr;

@@ -20,18 +20,10 @@
 #include <QToolButton>
 
 #include "GuiFixture.h"
+#include "UrlCatcher.h"
 #include "WebLinks.h"
 
 using guitest::FormFixture;
-
-// Receives the addresses the window asks the desktop to open, instead of a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class TForm1Test : public QObject {
     Q_OBJECT
@@ -58,7 +50,7 @@ private slots:
     void theJokerArrowsStayWhereTheyAre();
 
 private:
-    UrlCatcher catcher_;
+    guitest::UrlCatcher catcher_;
 };
 
 void TForm1Test::theSixPagesInOrder() {

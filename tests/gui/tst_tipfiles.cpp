@@ -15,6 +15,7 @@
 
 #include "GuiFixture.h"
 #include "ModalAnswer.h"
+#include "UrlCatcher.h"
 #include "dialogs/TForm3.h"
 
 using guitest::FormFixture;
@@ -73,15 +74,6 @@ double day(int y, int m, int d) { return ko::dayCount(QDate(y, m, d)); }
 
 }  // namespace
 
-// Receives the files the window asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 class TipFilesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -105,7 +97,7 @@ private slots:
     void aLowerCaseDStartsNormally();
 
 private:
-    UrlCatcher catcher_;
+    guitest::UrlCatcher catcher_;
 };
 
 void TipFilesTest::savedTipsComeBackAfterClearing() {

@@ -15,6 +15,7 @@
 #include "core/Random.h"
 #include "evaluation/CompleteCheck.h"
 #include "evaluation/NumberAnalysis.h"
+#include "evaluation/ParameterAnalysis.h"
 #include "evaluation/RowCheck.h"
 #include "evaluation/Search.h"
 #include "generation/Calculation.h"
@@ -345,6 +346,7 @@ public:
 private:
     void applySearch(const SearchState& search, const HistorySnapshot& history);
     AnalysisReport parameterAnalysis(double chosenDate, const QString& seedAnswer, const ReplayHooks& hooks);
+    void showStep(const ParameterAnalysisState& step, const HistorySnapshot& history);
     void applyNumberAnalysis(const NumberAnalysisState& analysis, const HistorySnapshot& history);
     void showDrawing(const TZiehung& z);                        // navigation's header texts
     void showEvaluated(const TZiehung& z, const char* blanks);  // the evaluation's header texts

@@ -4,7 +4,6 @@
 #include "core/Errors.h"
 #include "core/IntConv.h"
 #include "evaluation/DateEvaluation.h"
-#include "evaluation/ParameterAnalysis.h"
 #include "evaluation/Reports.h"
 
 namespace ko {
@@ -130,6 +129,7 @@ AnalysisReport MainState::BitBtn9Click(const InputBox& inputBox, const ReplayHoo
     KeptFlag numberList(params.CheckBox[20], false);
     const double chosenDate = DateTimePicker1;
     if (!SpeedButton5Click()) return {};
+    changed(hooks);
     const QString proposed = QString::number(static_cast<int32_t>(random.state()));
     QString answer = (inputBox ? inputBox(messages.text(kSeedTitle) + QStringLiteral(" (1-99999999)?"),
                                           messages.text(kSeedPrompt), proposed)
@@ -152,8 +152,9 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
     ReplayScope scope(replayRunning_, replayStop_);
     ParameterAnalysis* analysis = nullptr;
     ParameterAnalysisEvents events;
+    auto snapshot = history().snapshot();
     events.step = [&](const ParameterAnalysisState& s) {
-        rows = s.rows;
+        showStep(s, *snapshot);
         statusPanel0 = formatDdMmYyyy(s.picker);
         if (hooks.progress) hooks.progress(s.done, s.total);
         return !replayStop_;
@@ -170,7 +171,7 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
         Chart1.marksVisible = marks;
     };
     ParameterAnalysis run({params, rows, chosenDate, DateTimePicker1, DateTimePicker2, today(),
-                           static_cast<uint32_t>(*seed), history().snapshot(), messages, rowCheck},
+                           static_cast<uint32_t>(*seed), snapshot, messages, rowCheck},
                           random, std::move(events));
     analysis = &run;
     ParameterAnalysisState result = run.run();
@@ -183,6 +184,19 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
     report.lines = parameterReport(result.sums, result.steps, messages);
     report.path = writeParameterReport(Home, report.lines);
     return report;
+}
+
+void MainState::showStep(const ParameterAnalysisState& step, const HistorySnapshot& history) {
+    rows = step.rows;
+    Statistik = step.check.Statistik;
+    rowCheck = step.check.rowCheck;
+    if (!step.shown) return;
+    // What the evaluation for the step's date shows.
+    EvaluatedDrawing shown = evaluatedDrawing(history.records, step.picker);
+    Position = shown.position;
+    showEvaluated(history.records[*step.shown], shown.blanks);
+    Label35 = Label29;
+    setDateTimePicker1(step.picker);
 }
 
 void MainState::applyNumberAnalysis(const NumberAnalysisState& a, const HistorySnapshot& history) {

@@ -6,6 +6,7 @@
 #include "Display.h"
 #include "core/Dates.h"
 #include "dialogs/TForm3.h"
+#include "pages/ParameterControls.h"
 #include "pages/StatisticRun.h"
 #include "ui_DatabasePage.h"
 
@@ -22,6 +23,9 @@ DatabasePage::DatabasePage(ko::MainState& state, OperationRunner& runner, QWidge
     connect(ui_->BitBtn8, &QPushButton::clicked, this, &DatabasePage::BitBtn8Click);
     connect(ui_->BitBtn6, &QPushButton::clicked, this,
             [this] { runner_.run([this] { state_.BitBtn4Click(); }); });
+    connect(ui_->BitBtn9, &QPushButton::clicked, this, &DatabasePage::BitBtn9Clicked);
+    connect(ui_->BitBtn19, &QPushButton::clicked, this, &DatabasePage::BitBtn19Clicked);
+    parameters_ = new ParameterControls(this, state_, runner_);
 }
 
 DatabasePage::~DatabasePage() = default;
@@ -55,4 +59,5 @@ void DatabasePage::showState() {
     display::setDate(ui_->DateTimePicker1, state_.DateTimePicker1);
     ui_->BitBtn1->setEnabled(!state_.updateRunning);
     ui_->SpeedButton8->setVisible(state_.SpeedButton8Visible);
+    parameters_->showState();
 }

@@ -1,4 +1,5 @@
-// The page "Datenbank": the drawing line, the date to evaluate for and the evaluate button.
+// The page "Datenbank": the drawing line, the date to evaluate for and the evaluate button, drawings entered
+// and deleted, the historical analyses, the statistics and the update.
 #pragma once
 
 #include <memory>
@@ -9,12 +10,19 @@ namespace Ui {
 class DatabasePage;
 }
 
+class ParameterControls;
+
 class DatabasePage : public Page {
     Q_OBJECT
 public:
     DatabasePage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~DatabasePage() override;
     void showState() override;
+
+signals:
+    // The analyses run as long operations of the main window, which answers these.
+    void BitBtn9Clicked();   // the parameter analysis
+    void BitBtn19Clicked();  // the drawing-number analysis
 
 private:
     // The statistics buttons of the group "Auswertungen".
@@ -23,4 +31,5 @@ private:
     void BitBtn8Click();
 
     std::unique_ptr<Ui::DatabasePage> ui_;
+    ParameterControls* parameters_ = nullptr;  // CheckBox31
 };

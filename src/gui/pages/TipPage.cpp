@@ -150,10 +150,12 @@ void TipPage::bindCalculation() {
     connect(ui_->SpeedButton13, &QPushButton::clicked, this, &TipPage::SpeedButton13Clicked);
     connect(ui_->Button6, &QPushButton::clicked, this,
             [this] { runChart(this, state_, runner_, &ko::MainState::Button6Click); });
+    connect(ui_->SpeedButton4, &QPushButton::clicked, this, &TipPage::SpeedButton4Clicked);
 }
 
 void TipPage::showCalculateCaption() {
-    if (state_.calculationRunning()) {
+    // The search and the analyses stop with this button too.
+    if (state_.calculationRunning() || state_.replayRunning()) {
         QString stop = state_.messages.text(16);
         if (ui_->BitBtn4->text() == stop) return;
         calculateCaption_ = ui_->BitBtn4->text();

@@ -35,6 +35,7 @@ signals:
     void BitBtn4Clicked();          // "Tipps &berechnen": start or stop the calculation
     void SpeedButton13Clicked();    // "Glückszahl setzen"
     void TippEditClicked(int row);  // an edit button: the row in the number-choice dialog
+    void SpeedButton4Clicked();     // "Tipps in DB suchen"
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -56,7 +57,8 @@ private:
     void bindHeader();
     void bindTipFileButtons();
     void bindCalculation();
-    // While a calculation runs its button shows message 16, and the caption it had comes back afterwards.
+    // While a calculation, the search or an analysis runs the button shows message 16, and the caption it had
+    // comes back afterwards.
     void showCalculateCaption();
     void showRow(int row);
     // Keeps the hits and sum columns wide enough for their longest text at the current font.

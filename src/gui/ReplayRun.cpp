@@ -1,0 +1,141 @@
+// Running the search and the historical analyses in the main window.
+#include "ReplayRun.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "Hourglass.h"
+#include "InputLock.h"
+#include "TForm1.h"
+#include "pages/StatisticRun.h"
+
+namespace {
+
+// A stop request is seen within this time; painting the window more often than a few times a second would
+// cost more than the drawings themselves.
+constexpr qint64 kEventIntervalMs = 30;
+constexpr qint64 kPaintIntervalMs = 250;
+
+// Escape in the main window stops the run. A filter on the application sees the key wherever the focus is in
+// the window, also when the window system has made no window active; a dialog's Escape stays the dialog's.
+class EscapeStops : public QObject {
+public:
+    explicit EscapeStops(TForm1& window) : window_(window) { qApp->installEventFilter(this); }
+    ~EscapeStops() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &window_) return false;
+        window_.state().stopReplay();
+        return true;
+    }
+
+private:
+    TForm1& window_;
+};
+
+}  // namespace
+
+ReplayRun::ReplayRun(TForm1& window) : window_(window) {
+    bar_ = new QProgressBar(&window);
+    bar_->setObjectName(QStringLiteral("ReplayProgress"));
+    bar_->setTextVisible(false);
+    bar_->hide();
+    window.statusBar()->addPermanentWidget(bar_);
+}
+
+ko::InputBox ReplayRun::inputBox() {
+    return [this](const QString& title, const QString& prompt, const QString& text) {
+        return window_.host().askText(title, prompt, text);
+    };
+}
+
+void ReplayRun::SpeedButton4Click() {
+    run([this](const ko::ReplayHooks& hooks) { window_.state().SpeedButton4Click(inputBox(), hooks); });
+}
+
+void ReplayRun::BitBtn9Click() {
+    ko::AnalysisReport report;
+    run([&](const ko::ReplayHooks& hooks) { report = window_.state().BitBtn9Click(inputBox(), hooks); });
+    openReport(report);
+}
+
+void ReplayRun::BitBtn19Click() {
+    ko::AnalysisReport report;
+    run([&](const ko::ReplayHooks& hooks) { report = window_.state().BitBtn19Click(inputBox(), hooks); });
+    openReport(report);
+}
+
+void ReplayRun::run(const std::function<void(const ko::ReplayHooks&)>& replay) {
+    ko::ReplayHooks hooks;
+    hooks.progress = [this](int done, int total) { progress(done, total); };
+    hooks.attempt = [this](const ko::CalculationProgress&) { letEventsRun(); };
+    hooks.changed = [this] { changed(); };
+    {
+        Hourglass hourglass;
+        InputLock lock(window_);
+        EscapeStops escape(window_);
+        done_ = total_ = 0;
+        // The first drawing shows the progress bar and lets pending events run at once.
+        sinceEvents_.invalidate();
+        window_.run([&] { replay(hooks); });
+        bar_->hide();
+    }
+    window_.refresh();
+    if (std::exchange(closeAfterRun_, false)) window_.close();
+}
+
+void ReplayRun::progress(int done, int total) {
+    done_ = done;
+    total_ = total;
+    if (!bar_->isVisible() || sincePaint_.elapsed() >= kPaintIntervalMs) {
+        bar_->show();
+        paint();
+    }
+    letEventsRun();
+}
+
+void ReplayRun::paint() {
+    bar_->setRange(0, std::max(total_, 1));
+    bar_->setValue(std::clamp(done_, 0, std::max(total_, 1)));
+    window_.refresh();
+    window_.repaint();
+    sincePaint_.restart();
+}
+
+void ReplayRun::letEventsRun() {
+    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventIntervalMs) return;
+    QCoreApplication::processEvents();
+    sinceEvents_.restart();
+}
+
+void ReplayRun::changed() {
+    ko::MainState& state = window_.state();
+    if (!state.replayPage.isEmpty())
+        showPage(window_.findChild<QTabWidget*>(QStringLiteral("PageControl1")),
+                 std::exchange(state.replayPage, QString()));
+    paint();
+}
+
+void ReplayRun::openReport(const ko::AnalysisReport& report) {
+    if (report.path.isEmpty()) return;
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(report.path))) return;
+    window_.state().statusPanel1 = report.path;
+    window_.repaintStatus();
+}
+
+bool ReplayRun::mayClose() {
+    ko::MainState& state = window_.state();
+    if (!state.replayRunning()) return true;
+    closeAfterRun_ = true;
+    state.stopReplay();
+    return false;
+}
