@@ -20,6 +20,8 @@ Usuń wszystkie zakłady
 Zapisz zakłady
 
 Wczytaj zakłady z pliku
+Szukaj w bazie
+Tutaj możesz sprawdzić, czy ten zakład był już kiedyś wylosowany
 Tekst
 Otwórz zakłady jako tekst (Tipp.txt) do wydruku lub skopiowania
 Drukuj kupon
@@ -296,6 +298,12 @@ Wprowadź
 
 Usuń
 Usuń wyświetlane losowanie
+Analiza historyczna parametrów od daty wybranej powyżej
+Obliczenie i wynik od daty wybranej powyżej
+Przelicz tylko, gdy trafiono 3
+
+Analiza historyczna od daty wybranej powyżej
+Obliczenie i wynik od daty wybranej powyżej
 Analizy
 
 Szukaj par

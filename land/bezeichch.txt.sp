@@ -20,6 +20,8 @@ Borrar todas las apuestas
 Guardar las apuestas
 
 Cargar apuestas desde un archivo
+Buscar en la base
+Aquí puede buscar si esta apuesta ya ha salido alguna vez
 Texto
 Abrir las apuestas como texto (Tipp.txt) para imprimirlas o copiarlas
 Imprimir boleto
@@ -296,6 +298,12 @@ Introducir
 
 Borrar
 Borrar el sorteo mostrado
+Análisis histórico de parámetros desde la fecha elegida arriba
+Cálculo y acierto desde la fecha elegida arriba
+Recalcular solo si se acertó un 3
+
+Análisis histórico desde la fecha elegida arriba
+Cálculo y acierto desde la fecha elegida arriba
 Análisis
 
 Buscar parejas

@@ -48,6 +48,9 @@ ReplayRun::ReplayRun(TForm1& window) : window_(window) {
     bar_ = new QProgressBar(&window);
     bar_->setObjectName(QStringLiteral("ReplayProgress"));
     bar_->setTextVisible(false);
+    // The status bar takes the height of every widget it holds, shown or not: the bar stays within a line
+    // of text, so the window keeps its layout.
+    bar_->setMaximumHeight(window.statusBar()->fontMetrics().height());
     bar_->hide();
     window.statusBar()->addPermanentWidget(bar_);
 }

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "GuiFixture.h"
 #include "UrlCatcher.h"
@@ -87,7 +88,7 @@ void ReplayTest::theSearchAsksAndNoEndsIt() {
     f.state().setDateTimePicker2(ko::dayCount(QDate(2021, 1, 1)));
     answerText(f, "6");
     f.answer = false;
-    f.find<QPushButton>("SpeedButton4")->click();
+    f.find<QToolButton>("SpeedButton4")->click();
     QCOMPARE(f.questions,
              (QStringList{f.state().messages.text(8),
                           f.state().messages.text(6) + "02.06.2021   " + f.state().messages.text(7)}));

@@ -11,6 +11,7 @@
 #include "pages/ParameterControls.h"
 #include "pages/StatisticRun.h"
 #include "ui_TipPage.h"
+#include "widgets/ChartIcon.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/NumberBox.h"
 
@@ -150,7 +151,9 @@ void TipPage::bindCalculation() {
     connect(ui_->SpeedButton13, &QPushButton::clicked, this, &TipPage::SpeedButton13Clicked);
     connect(ui_->Button6, &QPushButton::clicked, this,
             [this] { runChart(this, state_, runner_, &ko::MainState::Button6Click); });
-    connect(ui_->SpeedButton4, &QPushButton::clicked, this, &TipPage::SpeedButton4Clicked);
+    // Its caption is the name the language files give it; the button shows the magnifying glass.
+    ui_->SpeedButton4->setIcon(magnifierIcon(palette().color(QPalette::ButtonText)));
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &TipPage::SpeedButton4Clicked);
 }
 
 void TipPage::showCalculateCaption() {

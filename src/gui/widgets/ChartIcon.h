@@ -1,7 +1,9 @@
-// The icon of the buttons that show a statistic and have no caption: a small bar chart.
+// Small icons the program draws itself: a bar chart, a magnifying glass.
 #pragma once
 
 #include <QColor>
 #include <QIcon>
 
 QIcon barChartIcon(const QColor& colour);
+// The icon of "Tipps in DB suchen": a magnifying glass.
+QIcon magnifierIcon(const QColor& colour);
