@@ -369,10 +369,11 @@ void TForm1::refresh() {
 }
 
 void TForm1::showStatus() {
-    panel0_->setText(state_->statusPanel0);
     // A text wider than the window can still be read whole.
+    panel0_->setText(state_->statusPanel0);
     panel0_->setToolTip(state_->statusPanel0);
     panel1_->setText(state_->statusPanel1);
+    panel1_->setToolTip(state_->statusPanel1);
 }
 
 void TForm1::repaintStatus() {

@@ -156,6 +156,8 @@ void TForm1Test::aFirstStartBeginsWithTheShippedDrawings() {
     const QString panel1 = f.find<QLabel>("StatusPanel1")->text();
     QVERIFY2(panel1.contains("Internet-Optionen") && panel1.contains("orakel import-csv"),
              qPrintable(panel1));
+    // Both panels are cut at the window's edge; their tooltips hold the whole text.
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->toolTip(), panel1);
 }
 
 // A history that exists, even an empty one, or an older one to convert, is what the program starts from.
