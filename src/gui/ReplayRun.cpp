@@ -92,7 +92,6 @@ void ReplayRun::run(const std::function<void(const ko::ReplayHooks&)>& replay) {
         window_.run([&] { replay(hooks); });
         bar_->hide();
     }
-    window_.refresh();
     if (std::exchange(closeAfterRun_, false)) window_.close();
 }
 
