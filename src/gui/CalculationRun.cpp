@@ -5,7 +5,6 @@
 #include <QTabWidget>
 
 #include "Hourglass.h"
-#include "InputLock.h"
 #include "TForm1.h"
 #include "dialogs/TForm6.h"
 #include "pages/StatisticRun.h"
@@ -17,7 +16,7 @@ constexpr qint64 kEventIntervalMs = 15;
 
 }  // namespace
 
-CalculationRun::CalculationRun(TForm1& window) : window_(window) {}
+CalculationRun::CalculationRun(TForm1& window) : window_(window), longRun_(window) {}
 
 void CalculationRun::Label28Click() {
     ko::MainState& state = window_.state();
@@ -31,7 +30,6 @@ void CalculationRun::Label28Click() {
         return;
     }
     calculate();
-    if (std::exchange(closeAfterRun_, false)) window_.close();
 }
 
 void CalculationRun::calculate() {
@@ -50,13 +48,11 @@ void CalculationRun::calculate() {
         TForm6 dialog(&window_);
         return dialog.choose(choice, window_.state(), window_.host());
     };
-    {
-        Hourglass hourglass;
-        InputLock lock(window_);
+    longRun_.run([&] {
         sinceEvents_.start();
         sincePaint_.start();
         window_.run([&] { state.Label28Click(hooks); });
-    }
+    });
 }
 
 void CalculationRun::changed() {
@@ -73,8 +69,5 @@ void CalculationRun::changed() {
 
 bool CalculationRun::mayClose() {
     ko::MainState& state = window_.state();
-    if (!state.calculationRunning()) return true;
-    closeAfterRun_ = true;
-    state.stopCalculation();
-    return false;
+    return longRun_.mayClose(state.calculationRunning(), [&state] { state.stopCalculation(); });
 }

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include "LongRun.h"
+
 class TForm1;
 
 class CalculationRun {
@@ -26,7 +28,7 @@ private:
     void changed();
 
     TForm1& window_;
+    LongRun longRun_;
     QElapsedTimer sinceEvents_;
     QElapsedTimer sincePaint_;
-    bool closeAfterRun_ = false;
 };

@@ -9,8 +9,6 @@
 #include <QTabWidget>
 #include <QUrl>
 
-#include "Hourglass.h"
-#include "InputLock.h"
 #include "TForm1.h"
 #include "pages/StatisticRun.h"
 
@@ -44,7 +42,7 @@ private:
 
 }  // namespace
 
-ReplayRun::ReplayRun(TForm1& window) : window_(window) {
+ReplayRun::ReplayRun(TForm1& window) : window_(window), longRun_(window) {
     bar_ = new QProgressBar(&window);
     bar_->setObjectName(QStringLiteral("ReplayProgress"));
     bar_->setTextVisible(false);
@@ -82,17 +80,14 @@ void ReplayRun::run(const std::function<void(const ko::ReplayHooks&)>& replay) {
     hooks.progress = [this](int done, int total) { progress(done, total); };
     hooks.attempt = [this](const ko::CalculationProgress&) { letEventsRun(); };
     hooks.changed = [this] { changed(); };
-    {
-        Hourglass hourglass;
-        InputLock lock(window_);
+    longRun_.run([&] {
         EscapeStops escape(window_);
         done_ = total_ = 0;
         // The first drawing shows the progress bar and lets pending events run at once.
         sinceEvents_.invalidate();
         window_.run([&] { replay(hooks); });
         bar_->hide();
-    }
-    if (std::exchange(closeAfterRun_, false)) window_.close();
+    });
 }
 
 void ReplayRun::progress(int done, int total) {
@@ -136,8 +131,5 @@ void ReplayRun::openReport(const ko::AnalysisReport& report) {
 
 bool ReplayRun::mayClose() {
     ko::MainState& state = window_.state();
-    if (!state.replayRunning()) return true;
-    closeAfterRun_ = true;
-    state.stopReplay();
-    return false;
+    return longRun_.mayClose(state.replayRunning(), [&state] { state.stopReplay(); });
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <functional>
 
+#include "LongRun.h"
 #include "app/MainState.h"
 
 class QProgressBar;
@@ -38,9 +39,9 @@ private:
     ko::InputBox inputBox();
 
     TForm1& window_;
+    LongRun longRun_;
     QProgressBar* bar_ = nullptr;
     QElapsedTimer sinceEvents_;
     QElapsedTimer sincePaint_;
     int done_ = 0, total_ = 0;  // the drawings of the last progress
-    bool closeAfterRun_ = false;
 };

@@ -1,0 +1,24 @@
+// A long run of the main window.
+#include "LongRun.h"
+
+#include <QMainWindow>
+#include <utility>
+
+#include "Hourglass.h"
+#include "InputLock.h"
+
+void LongRun::run(const std::function<void()>& operation) {
+    {
+        Hourglass hourglass;
+        InputLock lock(window_);
+        operation();
+    }
+    if (std::exchange(closeAfterRun_, false)) window_.close();
+}
+
+bool LongRun::mayClose(bool running, const std::function<void()>& stop) {
+    if (!running) return true;
+    closeAfterRun_ = true;
+    stop();
+    return false;
+}
