@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "Display.h"
 
@@ -70,11 +71,16 @@ void ParameterControls::bindSpinner(QSpinBox* spinner, int n) {
             state_.params.UpDown[n] = value;
         });
     });
-    // Before the spinner steps on the press, so a handler's new limits already hold for that step.
-    spinner->installEventFilter(this);
+    // Before the spinner steps on the press, so a handler's new limits already hold for that step. Only the
+    // coupled spinners are watched.
+    if (std::any_of(std::begin(kCouplings), std::end(kCouplings),
+                    [n](const Coupling& coupling) { return coupling.upDown == n; }))
+        spinner->installEventFilter(this);
 }
 
 bool ParameterControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
     for (const SpinnerControl& control : spinners_) {
         if (control.spinner != watched) continue;
         for (const Coupling& coupling : kCouplings)
