@@ -191,7 +191,8 @@ void TForm1::buildStartup() {
         ko::startupSettings(s, window);
     });
     addStartupAction(QStringLiteral("old history"), [&s] { s.convertOldHistory(); });
-    addStartupAction(QStringLiteral("first drawings"), [this, &s] {
+    // The window's run shows a failure and the outcome, and start-up goes on.
+    startup_.addAction(QStringLiteral("first drawings"), [this, &s] {
         run([this, &s] {
             if (s.createFirstHistory()) firstStartNote_ = s.statusPanel0;
         });
@@ -203,9 +204,10 @@ void TForm1::buildStartup() {
         ko::UpdateStart start = KugelOrakelClick(ko::UpdateOrigin::Startup);
         if (start != ko::UpdateStart::Started) {
             // The note of a first start already says how to set a server.
-            if (start == ko::UpdateStart::NoServer && !firstStartNote_.isEmpty())
+            if (start == ko::UpdateStart::NoServer && !firstStartNote_.isEmpty()) {
                 state_->statusPanel0 = firstStartNote_;
-            refresh();
+                showStatus();
+            }
             done();
             return;
         }
