@@ -1,7 +1,6 @@
 // The script choice dialog THKSForm.
 #include "dialogs/THKSForm.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 #include "GuiHost.h"
@@ -76,10 +75,9 @@ void THKSForm::reject() {
 }
 
 void THKSForm::waiting(bool on) {
-    waiting_ = on;
     ui_->BitBtn2->setEnabled(!on);
     if (on)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
+        waiting_.emplace(Qt::BusyCursor);
     else
-        QApplication::restoreOverrideCursor();
+        waiting_.reset();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "Hourglass.h"
 #include "online/TemplateUpdate.h"
 #include "online/WebScript.h"
 
@@ -41,5 +42,5 @@ private:
     ko::TemplateUpdate update_;
     QString scriptFolder_, scriptServer_;
     GuiHost* host_ = nullptr;
-    bool waiting_ = false;
+    std::optional<Hourglass> waiting_;  // the busy cursor while the template check runs
 };
