@@ -1,4 +1,5 @@
-// Answers a modal dialog the window opens: waits until it is the active modal widget, then acts on it.
+// Acting from inside an event loop the test does not hold: a modal dialog's, or the one a long run of the
+// window lets events through.
 #pragma once
 
 #include <QApplication>
@@ -7,17 +8,27 @@
 
 namespace guitest {
 
-template <class Dialog>
-void whenShown(std::function<void(Dialog*)> act) {
+// Runs `act` once, as soon as `ready` holds; `ready` is asked every `intervalMs` from whatever event loop
+// runs.
+inline void whenReady(std::function<bool()> ready, std::function<void()> act, int intervalMs = 10) {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, act] {
+        if (!ready()) return;
         poll->stop();
         poll->deleteLater();
-        act(dialog);
+        act();
     });
-    poll->start(10);
+    poll->start(intervalMs);
+}
+
+// Answers a modal dialog the window opens: waits until it is the active modal widget, then acts on it.
+template <class Dialog>
+void whenShown(std::function<void(Dialog*)> act, int intervalMs = 10) {
+    auto shown = [] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    whenReady([shown] { return shown() != nullptr; }, [shown, act] { act(shown()); }, intervalMs);
 }
 
 }  // namespace guitest

@@ -10,9 +10,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "GuiFixture.h"
+#include "ModalAnswer.h"
 #include "dialogs/TForm6.h"
 
 using guitest::FormFixture;
@@ -30,14 +30,7 @@ void makeEndless(FormFixture& f) {
 
 // Runs `act` once the calculation is under way.
 void whileRunning(FormFixture& f, const std::function<void()>& act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&f, poll, act] {
-        if (!f.state().calculationRunning()) return;
-        poll->stop();
-        poll->deleteLater();
-        act();
-    });
-    poll->start(1);
+    guitest::whenReady([&f] { return f.state().calculationRunning(); }, act, 1);
 }
 
 QStringList rowNumbers(FormFixture& f, int row) {
@@ -163,19 +156,15 @@ void CalculationRunTest::theListModeDialogComesBeforeTheRows() {
     f.find<QCheckBox>("CheckBox10")->setChecked(false);
     f.find<QSpinBox>("UpDown8")->setValue(2);
     bool shown = false;
-    auto* poll = new QTimer;
-    connect(poll, &QTimer::timeout, [&, poll] {
-        auto* dialog = qobject_cast<TForm6*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        poll->stop();
-        poll->deleteLater();
-        shown = true;
-        // The plain pool: 1 twice, every other number once; the normal cursor while the dialog is open.
-        QCOMPARE(dialog->findChild<QWidget*>("CheckBox1")->toolTip(), QStringLiteral("2"));
-        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
-        dialog->reject();
-    });
-    poll->start(5);
+    guitest::whenShown<TForm6>(
+        [&](TForm6* dialog) {
+            shown = true;
+            // The plain pool: 1 twice, every other number once; the normal cursor while the dialog is open.
+            QCOMPARE(dialog->findChild<QWidget*>("CheckBox1")->toolTip(), QStringLiteral("2"));
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+            dialog->reject();
+        },
+        5);
     f.find<QPushButton>("BitBtn4")->click();
     QVERIFY(shown);
     // Left without OK or "&Rechnen": no row is computed.

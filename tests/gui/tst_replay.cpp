@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "GuiFixture.h"
+#include "ModalAnswer.h"
 #include "UrlCatcher.h"
 
 using guitest::FormFixture;
@@ -46,14 +46,9 @@ void answerText(FormFixture& f, const QString& text) {
 
 // Runs `act` once the run is under way and has shown its progress.
 void whileRunning(FormFixture& f, const std::function<void()>& act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&f, poll, act] {
-        if (!f.state().replayRunning() || !f.find<QProgressBar>("ReplayProgress")->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act();
-    });
-    poll->start(1);
+    guitest::whenReady(
+        [&f] { return f.state().replayRunning() && f.find<QProgressBar>("ReplayProgress")->isVisible(); },
+        act, 1);
 }
 
 }  // namespace

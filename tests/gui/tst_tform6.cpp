@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
 #include "GuiFixture.h"
+#include "ModalAnswer.h"
 #include "dialogs/TForm6.h"
 #include "widgets/NumberCheckBox.h"
 
@@ -23,16 +23,12 @@ namespace {
 
 // Runs `act` on the dialog once it is shown modally; `act` closes it, and a failed check inside it too.
 void whenShown(const std::function<void(TForm6*)>& act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<TForm6*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    poll->start(5);
+    guitest::whenShown<TForm6>(
+        [act](TForm6* dialog) {
+            act(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        },
+        5);
 }
 
 NumberCheckBox* box(QWidget* dialog, int n) {
