@@ -11,27 +11,11 @@
 #include <QTemporaryDir>
 
 #include "../../tests/engine/RealDrawings.h"
+#include "../../tests/engine/TestHistory.h"
+#include "../../tests/gui/UrlCatcher.h"
 #include "TForm1.h"
 
 namespace {
-
-// Takes the report the window asks the desktop to open, instead of a word processor.
-class ReportCatcher : public QObject {
-    Q_OBJECT
-public:
-    int opened = 0;
-public slots:
-    void open(const QUrl&) { ++opened; }
-};
-
-void writeHistory(const QString& path, const std::vector<ko::TZiehung>& records) {
-    QByteArray bytes(static_cast<qsizetype>(records.size()) * ko::TZiehung::kSize, '\0');
-    for (size_t i = 0; i < records.size(); ++i)
-        records[i].toBytes(reinterpret_cast<uint8_t*>(bytes.data()) + i * ko::TZiehung::kSize);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write the history");
-}
 
 void BM_ParameterAnalysisInWindow(benchmark::State& bench) {
     if (!QFileInfo::exists(kotest::kNumbersFile)) {
@@ -40,7 +24,7 @@ void BM_ParameterAnalysisInWindow(benchmark::State& bench) {
     }
     std::vector<ko::TZiehung> records = kotest::realDrawings(kotest::kNumbersFile);
     QTemporaryDir home;
-    writeHistory(home.filePath(QStringLiteral("ZahlenCH.dat")), records);
+    kotest::writeFile(home.filePath(QStringLiteral("ZahlenCH.dat")), kotest::bytesOf(records));
     TForm1 form(home.path());
     // Never the user's own settings.
     form.state().settingsFile = home.filePath(QStringLiteral("OrakelCH.reg"));
@@ -57,7 +41,8 @@ void BM_ParameterAnalysisInWindow(benchmark::State& bench) {
         bench.SkipWithError("the window did not start");
         return;
     }
-    ReportCatcher catcher;
+    // The report the window asks the desktop to open is taken here, instead of by a word processor.
+    guitest::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     auto* analyse = form.findChild<QPushButton*>(QStringLiteral("BitBtn9"));
     for (auto _ : bench) {
@@ -66,7 +51,7 @@ void BM_ParameterAnalysisInWindow(benchmark::State& bench) {
         analyse->click();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    if (catcher.opened != static_cast<int>(bench.iterations())) bench.SkipWithError("no report");
+    if (catcher.opened.size() != static_cast<qsizetype>(bench.iterations())) bench.SkipWithError("no report");
     form.close();
 }
 BENCHMARK(BM_ParameterAnalysisInWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -82,5 +67,3 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
-
-#include "WindowReplayBench.moc"
