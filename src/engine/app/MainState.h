@@ -186,10 +186,6 @@ public:
     bool SpeedButton5Click();
     void SpeedButton6Click();  // previous drawing
     void SpeedButton7Click();  // next drawing
-    // Whether a drawing of that date is skipped by the weekday filters.
-    bool isDaySwitchedOff(double date) const;
-    // Whether a drawing of that date passes the day filter of the statistics.
-    bool passesDayFilter(double date) const;
 
     // --- the tip rows ---
     void Komplettcheck();
@@ -348,6 +344,7 @@ private:
     AnalysisReport parameterAnalysis(double chosenDate, const QString& seedAnswer, const ReplayHooks& hooks);
     void showStep(const ParameterAnalysisState& step, const HistorySnapshot& history);
     void applyNumberAnalysis(const NumberAnalysisState& analysis, const HistorySnapshot& history);
+    void stepShown(int (*step)(const HistorySnapshot&, int position, bool saturdays, bool wednesdays));
     void showDrawing(const TZiehung& z);                        // navigation's header texts
     void showEvaluated(const TZiehung& z, const char* blanks);  // the evaluation's header texts
     void checkReplayAndJoker();

@@ -5,16 +5,6 @@
 
 namespace ko {
 
-bool MainState::isDaySwitchedOff(double date) const {
-    return ko::isDaySwitchedOff(date, params.CheckBox[16], params.CheckBox[17]);
-}
-
-bool MainState::passesDayFilter(double date) const {
-    bool saturday = params.CheckBox[16], wednesday = params.CheckBox[17];
-    if (saturday && wednesday) return true;
-    return (saturday && isSaturdayOrSunday(date)) || (wednesday && isWednesday(date));
-}
-
 void MainState::showDrawing(const TZiehung& z) {
     Datum1 = z.Datum;
     QString date = formatDddDdMmYy(z.Datum);
@@ -35,24 +25,19 @@ void MainState::showDrawing(const TZiehung& z) {
     setDateTimePicker1(z.Datum);
 }
 
-void MainState::SpeedButton6Click() {
+// Both buttons count from the start picker's date, move Position by `step` and check the rows against the
+// drawing shown.
+void MainState::stepShown(int (*step)(const HistorySnapshot&, int, bool, bool)) {
     aktDatum = DateTimePicker2;
     auto snapshot = history().snapshot();
     if (!snapshot->empty()) {
-        Position = previousShown(*snapshot, Position, params.CheckBox[16], params.CheckBox[17]);
+        Position = step(*snapshot, Position, params.CheckBox[16], params.CheckBox[17]);
         showDrawing(snapshot->records[Position]);
     }
     Komplettcheck();
 }
 
-void MainState::SpeedButton7Click() {
-    aktDatum = DateTimePicker2;
-    auto snapshot = history().snapshot();
-    if (!snapshot->empty()) {
-        Position = nextShown(*snapshot, Position, params.CheckBox[16], params.CheckBox[17]);
-        showDrawing(snapshot->records[Position]);
-    }
-    Komplettcheck();
-}
+void MainState::SpeedButton6Click() { stepShown(previousShown); }
+void MainState::SpeedButton7Click() { stepShown(nextShown); }
 
 }  // namespace ko
