@@ -5,6 +5,7 @@
 #include "app/MainState.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
+#include "evaluation/DateEvaluation.h"
 
 namespace ko {
 
@@ -70,14 +71,12 @@ void DrawingUpdate::setPanel0(const QString& text) {
 void DrawingUpdate::showStored(const StoredReply& reply) {
     const TZiehung& z = reply.records.back();
     const ReplyLine& line = *reply.lastLine;
-    QString date = formatDddDdMmYy(z.Datum);
-    state_.Label77 =
-        date + QStringLiteral("   ") + (line.jokerClosed ? line.jokerText : QStringLiteral("000000"));
-    state_.Label29 = date + QStringLiteral("   ");
-    for (uint8_t n : z.Zahlen) state_.Label29 += QStringLiteral("  ") + QString::number(n);
-    state_.Label29 += QStringLiteral("     G:") + QString::number(z.Glueckszahl) + QStringLiteral("   R:") +
-                      QString::number(z.Replay);
-    state_.Label13 = QStringLiteral("QS: ") + QString::number(z.sumOfNumbers());
+    EvaluatedHeader header = evaluatedHeader(z, "   ");
+    state_.Label29 = header.Label29;
+    state_.Label13 = header.Label13;
+    // The Joker digits as the reply wrote them, which may be fewer than six or not digits at all.
+    state_.Label77 = formatDddDdMmYy(z.Datum) + QStringLiteral("   ") +
+                     (line.jokerClosed ? line.jokerText : QStringLiteral("000000"));
     state_.Super6Zahl = line.jokerText;
     state_.aktDatum = z.Datum;
     emit changed();

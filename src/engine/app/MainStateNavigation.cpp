@@ -6,22 +6,11 @@
 namespace ko {
 
 void MainState::showDrawing(const TZiehung& z) {
-    Datum1 = z.Datum;
-    QString date = formatDddDdMmYy(z.Datum);
-    Label77 = date + QStringLiteral("  ");
-    Super6Zahl.clear();
-    for (uint8_t digit : z.Joker) {
-        Label77 += QStringLiteral("  ") + QString::number(digit);
-        Super6Zahl += QString::number(digit);
-    }
-    for (int i = 1; i <= 8; ++i) Zahl[i] = z.numberByte(i);
-    Label29 = date + QStringLiteral("  ");
-    for (uint8_t n : z.Zahlen) Label29 += QStringLiteral("  ") + QString::number(n);
-    Label29 += QStringLiteral("     G:") + QString::number(z.Glueckszahl) + QStringLiteral("   R:") +
-               QString::number(z.Replay);
+    showEvaluated(z, "  ");
+    // Stepping spaces the Joker digits out more widely than the evaluation does.
+    Label77 = formatDddDdMmYy(z.Datum) + QStringLiteral("  ");
+    for (uint8_t digit : z.Joker) Label77 += QStringLiteral("  ") + QString::number(digit);
     Label35 = Label29;
-    Label13 = QStringLiteral("QS: ") + QString::number(z.sumOfNumbers());
-    replay = z.Replay;
     setDateTimePicker1(z.Datum);
 }
 
