@@ -157,13 +157,11 @@ void UpdateRun::begin() {
         return;
     }
     date_ = newest > 0 ? newest : inputs_.emptyHistoryStart;
-    stepDate();
     requestNext();
 }
 
-void UpdateRun::stepDate() { date_ = nextDrawingDay(date_); }
-
 void UpdateRun::requestNext() {
+    date_ = nextDrawingDay(date_);
     if (!(date_ <= inputs_.today) || stopRequested_) {
         end(UpdateEnd::Completed);
         return;
@@ -201,15 +199,13 @@ void UpdateRun::onAnswer(const HttpAnswer& answer, const QString& failure) {
         end(UpdateEnd::Failed, requestFailure(failure));
         return;
     }
-    body_ = answer.body;
-    emit statusShown(QStringLiteral("Received %1 bytes").arg(body_.size()));
+    emit statusShown(QStringLiteral("Received %1 bytes").arg(answer.body.size()));
     emit answered();
     showStatus(answer.status, answer.reason);
-    if (answer.status == 200 && !body_.isEmpty()) {
-        storeInBackground();
+    if (answer.status == 200 && !answer.body.isEmpty()) {
+        storeInBackground(answer.body);
         return;
     }
-    stepDate();
     requestNext();
 }
 
@@ -222,9 +218,9 @@ void UpdateRun::showStatus(int status, const QString& reason) {
 }
 
 // The store waits for the writers' lock and syncs the file: the caller's thread stays free meanwhile.
-void UpdateRun::storeInBackground() {
+void UpdateRun::storeInBackground(const QByteArray& body) {
     auto result = std::make_shared<StoredReply>();
-    storing_ = QThread::create([result, history = history_.get(), date = date_, body = body_] {
+    storing_ = QThread::create([result, history = history_.get(), date = date_, body] {
         *result = storeReply(*history, date, body);
     });
     connect(storing_, &QThread::finished, this, [this, result] {
@@ -245,7 +241,6 @@ void UpdateRun::onStored(const StoredReply& reply) {
         end(UpdateEnd::UnparsableLine, shownReplyText(*reply.unparsable));
         return;
     }
-    stepDate();
     requestNext();
 }
 

@@ -97,13 +97,13 @@ signals:
 
 private:
     void begin();
+    // Asks for the drawing day after date_, or ends the run when that lies after today or a stop was asked.
     void requestNext();
     std::optional<QNetworkProxy> proxy();
     void onAnswer(const HttpAnswer& answer, const QString& failure);
     void showStatus(int status, const QString& reason);
-    void storeInBackground();
+    void storeInBackground(const QByteArray& body);
     void onStored(const StoredReply& reply);
-    void stepDate();
     void end(UpdateEnd how, const QString& message = {});
     QString requestFailure(const QString& cause) const;
 
@@ -113,7 +113,6 @@ private:
     bool running_ = false;
     bool stopRequested_ = false;
     HttpGet http_;
-    QByteArray body_;
     QTimer deadline_;
     QThread* storing_ = nullptr;
     std::chrono::milliseconds answerTimeout_ = kAnswerTimeout;
