@@ -474,6 +474,26 @@ TEST(DrawingUpdate, AMalformedChunkedReplyIsAFailure) {
     EXPECT_EQ(r.host().messages.size(), 1);
 }
 
+// Besides its length, a body may be framed by chunks or by the end of the connection.
+TEST(DrawingUpdate, ABodyInChunksOrUpToTheEndOfTheConnectionIsStored) {
+    const QByteArray chunkSize = QByteArray::number(kLine9June.size(), 16);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" + chunkSize +
+                       "\r\n" + kLine9June + "\r\n0\r\n\r\n"},
+        {"up to the end", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kLine9June},
+    };
+    for (const auto& [name, raw] : cases) {
+        SCOPED_TRACE(name);
+        UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+        r.answers[QStringLiteral("20210609")] = {raw, false};
+        EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+        auto records = r.records();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[1].Datum, day(2021, 6, 9));
+        EXPECT_TRUE(r.host().messages.isEmpty());
+    }
+}
+
 // The line is shown in a message box: control characters must not reach it, nor a whole megabyte.
 TEST(DrawingUpdate, AnUnreadableLineIsShownEscapedAndCut) {
     UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));

@@ -55,7 +55,6 @@ void HttpGet::start(const QUrl& url, const std::vector<std::pair<QByteArray, QBy
     answer_ = {};
     buffer_.clear();
     part_ = Part::StatusLine;
-    framing_ = Framing::UntilClose;
     remaining_ = headerBytes_ = 0;
     chunked_ = false;
     contentLength_.clear();
@@ -119,7 +118,7 @@ void HttpGet::onDisconnected() {
     if (!socket_) return;
     buffer_ += socket_->readAll();
     if (!parse() || !socket_) return;
-    if (part_ == Part::Body && framing_ == Framing::UntilClose)
+    if (part_ == Part::BodyUntilClose)
         complete();
     else
         fail(QStringLiteral("Die Verbindung wurde vor dem Ende der Antwort getrennt."));
@@ -141,12 +140,13 @@ bool HttpGet::parse() {
                 if (!(line.isEmpty() ? startBody() : parseHeader(line))) return false;
                 break;
             case Part::Body: {
-                qint64 count = framing_ == Framing::Length ? std::min<qint64>(remaining_, buffer_.size())
-                                                           : buffer_.size();
+                qint64 count = std::min<qint64>(remaining_, buffer_.size());
                 if (!takeBody(count)) return false;
-                if (framing_ == Framing::Length && (remaining_ -= count) == 0) complete();
+                if ((remaining_ -= count) == 0) complete();
                 return true;
             }
+            case Part::BodyUntilClose:
+                return takeBody(buffer_.size());
             case Part::ChunkSize:
                 if (!takeLine(line)) return socket_ != nullptr;
                 if (!parseChunkSize(line)) return false;
@@ -234,9 +234,11 @@ bool HttpGet::startBody() {
         part_ = Part::ChunkSize;
         return true;
     }
+    if (contentLength_.isEmpty()) {
+        part_ = Part::BodyUntilClose;
+        return true;
+    }
     part_ = Part::Body;
-    if (contentLength_.isEmpty()) return true;
-    framing_ = Framing::Length;
     remaining_ = *digitsValue(contentLength_, 10, 18);
     if (remaining_ > maxBody_) {
         return fail(tooLarge(maxBody_));

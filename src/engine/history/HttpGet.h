@@ -43,8 +43,17 @@ signals:
     void finished(const ko::HttpAnswer& answer, const QString& failure);
 
 private:
-    enum class Part { StatusLine, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Done };
-    enum class Framing { Length, Chunked, UntilClose };
+    enum class Part {
+        StatusLine,
+        Headers,
+        Body,            // framed by its length
+        BodyUntilClose,  // framed by the end of the connection
+        ChunkSize,
+        ChunkData,
+        ChunkEnd,
+        Trailer,
+        Done
+    };
 
     void sendRequest();
     void onReadyRead();
@@ -69,7 +78,6 @@ private:
     HttpAnswer answer_;
     qint64 maxBody_ = 0;
     Part part_ = Part::StatusLine;
-    Framing framing_ = Framing::UntilClose;
     qint64 remaining_ = 0;  // of the body's length or of the current chunk
     qint64 headerBytes_ = 0;
     bool chunked_ = false;
