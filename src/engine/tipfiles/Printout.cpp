@@ -43,11 +43,9 @@ QStringList printoutLines(const std::array<TipRow, 14>& rows, const QString& row
     return lines;
 }
 
-QByteArray printoutBytes(const QStringList& lines) { return textFileBytes(lines); }
-
 QString writePrintout(const QString& folder, const std::array<TipRow, 14>& rows, const QString& rowWord,
                       double nextDrawing) {
-    QByteArray bytes = printoutBytes(printoutLines(rows, rowWord, nextDrawing));
+    QByteArray bytes = textFileBytes(printoutLines(rows, rowWord, nextDrawing));
     QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(kPrintoutFileName));
     writeFileBytes(path, bytes, QStringLiteral("Der Ausdruck"));
     return path;

@@ -1,7 +1,6 @@
 // The tip print-out "Tipp.txt": a header with the next drawing's date and one line per filled row.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -20,12 +19,10 @@ double nextDrawingDate(double shownDate, bool saturdays, bool wednesdays);
 // of a printed row is not a whole number, naming the row.
 QStringList printoutLines(const std::array<TipRow, 14>& rows, const QString& rowWord, double nextDrawing);
 
-// The file's bytes: CR LF after every line, Windows-1252, or UTF-8 with a byte-order mark when a text
-// (the row word of the language, a typed lucky number) has no Windows-1252 byte.
-QByteArray printoutBytes(const QStringList& lines);
-
-// Writes the print-out into `folder` and returns its absolute path; the old file stays as it was when that
-// fails (FileError). Throws Error, writing nothing, when a printed row does not convert.
+// Writes the print-out into `folder` and returns its absolute path: CR LF after every line, Windows-1252, or
+// UTF-8 with a byte-order mark when a text (the row word of the language, a typed lucky number) has no
+// Windows-1252 byte. The old file stays as it was when that fails (FileError). Throws Error, writing nothing,
+// when a printed row does not convert.
 QString writePrintout(const QString& folder, const std::array<TipRow, 14>& rows, const QString& rowWord,
                       double nextDrawing);
 
