@@ -87,6 +87,24 @@ TEST(TextCodec, SplitsEveryLineEnd) {
     EXPECT_EQ(joinCrLf({"a", "b"}), "a\r\nb\r\n");
 }
 
+// Read piece by piece, the first lines are those of the whole file, whatever a piece starts with.
+TEST(TextCodec, FirstLinesAreThoseOfTheWholeFileAcrossItsPieces) {
+    const QByteArray filler(65534, 'a');  // pieces are 64 KiB: the next bytes start the second one
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"Windows-1252, a piece starting with the bytes of a mark", filler + "\r\n\xEF\xBB\xBFx\r\ny"},
+        {"CR LF across the pieces", filler + "b\r\nc"},
+        {"UTF-8 after a mark, a character across the pieces",
+         "\xEF\xBB\xBF" + filler.left(65531) + "\xC3\xBC\r\nd"},
+    };
+    QTemporaryDir dir;
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        QString path = dir.filePath(QStringLiteral("lines.txt"));
+        kotest::writeFile(path, bytes);
+        EXPECT_EQ(readFirstTextLines(path, 14, 1 << 20), splitLines(decodeText(bytes)));
+    }
+}
+
 TEST(MessageList, StartsAsMemo2AndReadsPastTheEndAsEmpty) {
     MessageList list;
     EXPECT_EQ(list.text(0), "Memo2");

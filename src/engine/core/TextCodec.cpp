@@ -15,6 +15,15 @@ const char16_t kHighControl[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x202
                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        auto b = static_cast<unsigned char>(bytes[i]);
+        text[i] = QChar(b >= 0x80 && b < 0xA0 ? kHighControl[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
 }  // namespace
 
 QString decodeText(const QByteArray& bytes) {
@@ -24,12 +33,7 @@ QString decodeText(const QByteArray& bytes) {
         QStringDecoder decoder(encoding);
         return decoder.decode(bytes.mid(2));
     }
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = QChar(b >= 0x80 && b < 0xA0 ? kHighControl[b - 0x80] : char16_t(b));
-    }
-    return text;
+    return decodeWindows1252(bytes);
 }
 
 std::optional<QByteArray> encodeWindows1252(const QString& text) {
@@ -105,7 +109,8 @@ void openForReading(QFile& file) {
     if (!file.open(QIODevice::ReadOnly)) throw unreadable(file);
 }
 
-// Decodes a file piece by piece as decodeText does the whole: the byte-order mark decides, once.
+// Decodes a file piece by piece as decodeText does the whole: the byte-order mark at its start decides, once;
+// bytes that open a later piece are text like any other.
 class ChunkDecoder {
 public:
     QString decode(const QByteArray& chunk) {
@@ -113,7 +118,7 @@ public:
             first_ = false;
             return start(chunk);
         }
-        return decoder_.isValid() ? decoder_.decode(chunk) : decodeText(chunk);
+        return decoder_.isValid() ? decoder_.decode(chunk) : decodeWindows1252(chunk);
     }
 
 private:
@@ -121,7 +126,7 @@ private:
         if (chunk.startsWith("\xEF\xBB\xBF")) return begin(QStringConverter::Utf8, chunk.mid(3));
         if (chunk.startsWith("\xFF\xFE")) return begin(QStringConverter::Utf16LE, chunk.mid(2));
         if (chunk.startsWith("\xFE\xFF")) return begin(QStringConverter::Utf16BE, chunk.mid(2));
-        return decodeText(chunk);
+        return decodeWindows1252(chunk);
     }
     QString begin(QStringConverter::Encoding encoding, const QByteArray& rest) {
         decoder_ = QStringDecoder(encoding);
