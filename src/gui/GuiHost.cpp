@@ -50,15 +50,15 @@ std::optional<QString> GuiHost::askText(const QString& title, const QString& pro
     return answer;
 }
 
-std::optional<QString> GuiHost::askFileName(QFileDialog& dialog, const QString& name) {
-    dialog.setDirectory(lastFolder_.isEmpty() ? home_ : lastFolder_);
+std::optional<QString> GuiHost::askFileName(QFileDialog& dialog, const QString& name, const QString& folder) {
+    dialog.setDirectory(!folder.isEmpty() ? folder : lastFolder_.isEmpty() ? home_ : lastFolder_);
     if (!name.isEmpty()) dialog.selectFile(name);
     std::optional<QString> chosen;
     if (fileHook)
         chosen = fileHook(dialog);
     else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().constFirst();
-    if (chosen) lastFolder_ = QFileInfo(*chosen).absolutePath();
+    if (chosen && folder.isEmpty()) lastFolder_ = QFileInfo(*chosen).absolutePath();
     return chosen;
 }
 

@@ -26,9 +26,10 @@ public:
     // A one-line input box: the text entered, or nullopt when cancelled.
     std::optional<QString> askText(const QString& title, const QString& prompt, const QString& text);
     // Shows a file dialog prepared by the caller, proposing the file `name`: the file chosen, or nullopt when
-    // cancelled. Every file dialog starts in the folder of the file chosen last in this session, else in
-    // `Home`.
-    std::optional<QString> askFileName(QFileDialog& dialog, const QString& name = {});
+    // cancelled. A dialog with a `folder` of its own starts there and leaves the session's folder alone;
+    // every other one starts in the folder of the file chosen last in this session, else in `Home`.
+    std::optional<QString> askFileName(QFileDialog& dialog, const QString& name = {},
+                                       const QString& folder = {});
 
     // Nobody may be watching (the print mode of the command line): messages go to standard error, so no
     // message box holds the program.

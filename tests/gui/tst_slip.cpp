@@ -76,6 +76,7 @@ private slots:
     void onlineFromThePrintSettingsStartsTheAutomationProgram();
     void okWaitsForANewerTemplateFromTheServer();
     void aMissingAutomationProgramOffersItsInstallation();
+    void theTemplateBrowserStartsInTheScriptFolder();
 };
 
 void SlipTest::theDialogOpensPreparedWithItsControls() {
@@ -263,6 +264,31 @@ void SlipTest::aMissingAutomationProgramOffersItsInstallation() {
     QCOMPARE(f.questions,
              QStringList({"Netz-Diener jetzt installieren?", "Brandlofs Netz-Diener installieren?"}));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void SlipTest::theTemplateBrowserStartsInTheScriptFolder() {
+    FormFixture f;
+    QVERIFY(f.start());
+    installStandIn(f);
+    QDir(f.home.path()).mkpath("Script");
+    QDir(f.home.path()).mkpath("elsewhere");
+    // A file chosen elsewhere in this session moves where the window's other file dialogs start.
+    QStringList started;
+    std::optional<QString> answer = f.home.filePath("elsewhere/tips.hlt");
+    f.form->host().fileHook = [&](QFileDialog& dialog) {
+        started << dialog.directory().absolutePath();
+        return answer;
+    };
+    QFileDialog other;
+    f.form->host().askFileName(other);
+    answer.reset();
+    whenShown<THKSForm>([](THKSForm* h) {
+        child<QToolButton>(h, "BitBtn1")->click();
+        child<QPushButton>(h, "BitBtn3")->click();
+    });
+    QTest::mouseClick(f.find<QPushButton>("OnlineTipp"), Qt::LeftButton);
+    QCOMPARE(started, QStringList({QDir(f.home.path()).absolutePath(),
+                                   QDir(f.home.path()).absoluteFilePath("Script")}));
 }
 
 QTEST_MAIN(SlipTest)

@@ -31,7 +31,6 @@ std::optional<ko::ScriptChoice> THKSForm::ask(const ko::ScriptChoice& stored, co
     ui_->LabeledEdit4->setText(stored.TEXT1);
     ui_->LabeledEdit3->setText(stored.ZAHL2);
     ui_->LabeledEdit5->setText(stored.TEXT2);
-    OpenDialog1->setDirectory(scriptFolder);
     FormShow();
     int result = exec();
     host_ = nullptr;
@@ -49,7 +48,9 @@ void THKSForm::FormShow() {
 }
 
 void THKSForm::BitBtn1Click() {
-    if (auto path = host_->askFileName(*OpenDialog1)) ui_->LabeledEdit1->setEditText(*path);
+    // The templates' own folder, whatever folder the window's other file dialogs used last.
+    if (auto path = host_->askFileName(*OpenDialog1, {}, scriptFolder_))
+        ui_->LabeledEdit1->setEditText(*path);
 }
 
 // The dialog closes with OK once the check has ended, whatever its outcome; it says nothing about it.
