@@ -37,12 +37,12 @@ public:
     }
 
     void field(int slot) {
-        const ko::UnitPoint origin = at(kDesignedOffsets, ko::slotOrigin(layout_, slot));
+        const ko::UnitPoint origin = kDesignedOffsets + ko::slotOrigin(layout_, slot);
         QRectF extent;
         for (int n = 1; n <= 42; ++n)
-            extent |= box(at(origin, ko::numberOffset(layout_, n)), QString::number(n), kNumberInk);
+            extent |= box(origin + ko::numberOffset(layout_, n), QString::number(n), kNumberInk);
         for (int lucky = 1; lucky <= 6; ++lucky)
-            extent |= box(at(origin, ko::luckyOffset(layout_, lucky)), QString::number(lucky), kLuckyInk);
+            extent |= box(origin + ko::luckyOffset(layout_, lucky), QString::number(lucky), kLuckyInk);
         painter_.setPen(QPen(Qt::lightGray, 0.5));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRoundedRect(extent.adjusted(-3, -3, 3, 3), 3, 3);
@@ -52,14 +52,12 @@ public:
     void jokers() {
         const ko::SlipGrid& g = ko::slipGrid(layout_);
         for (int j = 0; j < 3; ++j) {
-            QRectF r = box(at(kDesignedOffsets, g.jokers[j]), QString(), kJokerInk);
+            QRectF r = box(kDesignedOffsets + g.jokers[j], QString(), kJokerInk);
             label(QPointF(r.right() + 3, r.bottom() - 2), QStringLiteral("Joker %1").arg(j + 1), kJokerInk);
         }
     }
 
 private:
-    static ko::UnitPoint at(ko::UnitPoint a, ko::UnitPoint b) { return {a.x + b.x, a.y + b.y}; }
-
     QRectF box(ko::UnitPoint mark, const QString& text, const QColor& ink) {
         QRectF r(QPointF(mark.x, mark.y) + boxShift_, boxSize_);
         painter_.setPen(QPen(ink, 0.6));

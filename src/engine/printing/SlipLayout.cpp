@@ -23,8 +23,6 @@ int luckyNumber(const TipRow& row, int rowNumber) {
     return *value;
 }
 
-UnitPoint plus(UnitPoint a, UnitPoint b) { return {a.x + b.x, a.y + b.y}; }
-
 }  // namespace
 
 SlipLayout slipLayoutOf(const QString& text) {
@@ -71,17 +69,17 @@ std::vector<SlipMark> slipMarks(const std::array<TipRow, 14>& rows, SlipLayout l
     const std::array<int, 14> slotOf = rowSlots(rows);
     const UnitPoint offsets{left, top};
     for (int r = 0; r < 14; ++r) {
-        const UnitPoint origin = plus(offsets, slotOrigin(layout, slotOf[r]));
+        const UnitPoint origin = offsets + slotOrigin(layout, slotOf[r]);
         for (const QString& box : rows[r].boxes)
             if (auto n = toInt(box))
-                marks.push_back({r + 1, MarkKind::Number, *n, plus(origin, numberOffset(layout, *n))});
+                marks.push_back({r + 1, MarkKind::Number, *n, origin + numberOffset(layout, *n)});
         if (rows[r].lucky == QLatin1String("-")) continue;
         int lucky = luckyNumber(rows[r], r + 1);
-        marks.push_back({r + 1, MarkKind::Lucky, lucky, plus(origin, luckyOffset(layout, lucky))});
+        marks.push_back({r + 1, MarkKind::Lucky, lucky, origin + luckyOffset(layout, lucky)});
     }
     for (int j = 0; j < 3; ++j)
         if (jokers[j].enabled)
-            marks.push_back({0, MarkKind::Joker, j + 1, plus(offsets, slipGrid(layout).jokers[j])});
+            marks.push_back({0, MarkKind::Joker, j + 1, offsets + slipGrid(layout).jokers[j]});
     return marks;
 }
 

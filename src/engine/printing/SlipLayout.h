@@ -21,6 +21,7 @@ QString slipLayoutName(SlipLayout layout);
 struct UnitPoint {
     int x = 0, y = 0;
     bool operator==(const UnitPoint&) const = default;
+    UnitPoint operator+(UnitPoint other) const { return {x + other.x, y + other.y}; }
 };
 
 // The grid constants of a layout.
