@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <algorithm>
 
@@ -38,23 +37,12 @@ QByteArray encodedLike(const QByteArray& templateBytes, const QString& text) {
 
 QByteArray readTemplate(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Die Script-Vorlage \"%1\" kann nicht gelesen werden: %2")
-                            .arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Die Script-Vorlage \"%1\" kann nicht gelesen werden: %2")
                             .arg(path, file.errorString()));
     return bytes;
-}
-
-void saveScript(const QString& path, const QByteArray& bytes) {
-    QString folder = QFileInfo(path).absolutePath();
-    QSaveFile file(path);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit())
-        throw FileError(QStringLiteral("Das Script \"%1\" kann nicht geschrieben werden: %2")
-                            .arg(path, file.errorString()));
 }
 
 }  // namespace
@@ -103,7 +91,8 @@ QString writeFilledScript(const QString& templatePath, const std::array<TipRow, 
     QByteArray templateBytes = readTemplate(templatePath);
     QString filled = fillScriptTemplate(decodeText(templateBytes), rows, boxes);
     QString path = filledScriptPath(home, date);
-    saveScript(path, encodedLike(templateBytes, filled));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFileBytes(path, encodedLike(templateBytes, filled), QStringLiteral("Das Script"));
     return path;
 }
 
