@@ -52,7 +52,6 @@ bool TemplateUpdate::start(const QString& scriptServer, const QString& templateP
     if (url.isEmpty() || !QFileInfo(templatePath).isFile()) return false;
     templatePath_ = templatePath;
     body_.clear();
-    tooLarge_ = false;
     QNetworkRequest request(url);
     request.setRawHeader("Accept", kAccept);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
@@ -71,9 +70,8 @@ void TemplateUpdate::abort() {
 
 void TemplateUpdate::onReadyRead() {
     body_ += reply_->readAll();
-    if (body_.size() <= kMaxSize) return;
-    tooLarge_ = true;
-    reply_->abort();
+    // What was read stays, so the reply is still seen as too large when it finishes.
+    if (body_.size() > kMaxSize) reply_->abort();
 }
 
 void TemplateUpdate::onFinished() {
@@ -88,7 +86,7 @@ void TemplateUpdate::onFinished() {
 
 TemplateUpdateEnd TemplateUpdate::replaceIfNewer(QNetworkReply* reply) {
     int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200 || tooLarge_ || body_.size() > kMaxSize ||
+    if (reply->error() != QNetworkReply::NoError || status != 200 || body_.size() > kMaxSize ||
         !isTemplateText(reply->header(QNetworkRequest::ContentTypeHeader).toString(), body_))
         return TemplateUpdateEnd::Failed;
     QDateTime serverTime = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();

@@ -56,7 +56,6 @@ private:
     QNetworkAccessManager manager_;
     QNetworkReply* reply_ = nullptr;
     QByteArray body_;
-    bool tooLarge_ = false;
     QString templatePath_;
     QTimer deadline_;
     std::chrono::milliseconds timeout_ = kTimeout;
