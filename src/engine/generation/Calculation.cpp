@@ -243,7 +243,7 @@ struct Calculation::Run {
         RowValues c{};
         bool asked = r == 1 || r - 1 < params.UpDown[8];
         if (!out.poolTooSmall && attempts < LaufMax && asked) {
-            CalculationProgress progress{r, {}, attempts, LaufMax, &in.messages};
+            CalculationProgress progress{r, {}, attempts, &in.messages};
             bool passed = false;
             while (!passed && attempts < LaufMax && !stop) passed = attempt(r, c, progress);
             if (!passed) c = {};

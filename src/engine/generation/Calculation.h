@@ -35,7 +35,6 @@ struct CalculationProgress {
     int row = 0;                     // 1 to 14
     std::array<int, 6> candidate{};  // the last candidate drawn, sorted; zeros before the row's first attempt
     int attempts = 0;                // the shared counter
-    int LaufMax = 0;
     const MessageList* messages = nullptr;
 
     // Status panel 1 as the attempt shows it: "r.<line 24>:  c1 c2  c3  c4  c5  c6  QS: S".
@@ -87,10 +86,6 @@ public:
     // lockedRowError's.
     CalculationOutcome run();
     void requestStop() { stop_ = true; }
-
-    // What the window shows while the run goes on.
-    const std::array<TipRow, 14>& rows() const;
-    const Parameters& parameters() const;
 
 private:
     struct Run;
