@@ -153,9 +153,8 @@ public:
     LineCounter(const Parameters& p, uint64_t poolMask, const RowFilters& filters)
         : p_(p), numbers_(numbersOf(poolMask)) {
         const int z = p.CheckBox[35] ? 7 : 6;
-        constexpr std::array<std::pair<int, int>, 3> kLimits{{{4, 4}, {5, 5}, {23, 11}}};
         for (size_t d = 0; d < 3; ++d) {
-            auto [checkBox, upDown] = kLimits[d];
+            const auto [checkBox, upDown] = kReferenceLimits[d];
             limit_[d] = p.CheckBox[checkBox] && p.UpDown[upDown] > 0 ? p.UpDown[upDown] : 7;
             for (int j = 1; j <= z; ++j) {
                 int v = filters.reference()[d][j];

@@ -163,9 +163,8 @@ private:
 
     // Step 5.1 to 5.3: a limit of 0 for a reference drawing keeps its six numbers and its extra number out.
     void removeReferences(const ReferenceDrawings& reference) {
-        constexpr std::array<std::pair<int, int>, 3> kLimits{{{4, 4}, {5, 5}, {11, 23}}};
         for (size_t d = 0; d < 3; ++d) {
-            auto [upDown, checkBox] = kLimits[d];
+            const auto [checkBox, upDown] = kReferenceLimits[d];
             if (p_.UpDown[upDown] != 0 || !p_.CheckBox[checkBox]) continue;
             const CheckDrawing& drawing = reference[d];
             std::erase_if(pool_,

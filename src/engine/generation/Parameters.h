@@ -22,4 +22,12 @@ struct Parameters {
     int RadioGroup2 = 3;  // "Joker Option"
 };
 
+// The limits on a row's common numbers with the last, second-last and third-last drawing: the check box that
+// switches each on and the spinner that holds it.
+struct ReferenceLimit {
+    int checkBox;
+    int upDown;
+};
+inline constexpr std::array<ReferenceLimit, 3> kReferenceLimits{{{4, 4}, {5, 5}, {23, 11}}};
+
 }  // namespace ko

@@ -64,9 +64,12 @@ bool shapeFits(const Parameters& p, const RowValues& c, uint64_t mask, const Ref
     for (int n : c) sum += n;
     if (sum < p.UpDown[1] || sum > p.UpDown[2]) return false;
     const int z = p.CheckBox[35] ? 7 : 6;
-    if (p.CheckBox[4] && p.UpDown[4] > 0 && overlapWith(mask, reference[0], z) > p.UpDown[4]) return false;
-    if (p.CheckBox[5] && p.UpDown[5] > 0 && overlapWith(mask, reference[1], z) > p.UpDown[5]) return false;
-    if (p.CheckBox[23] && p.UpDown[11] > 0 && overlapWith(mask, reference[2], z) > p.UpDown[11]) return false;
+    for (size_t d = 0; d < 3; ++d) {
+        const auto [checkBox, upDown] = kReferenceLimits[d];
+        if (p.CheckBox[checkBox] && p.UpDown[upDown] > 0 &&
+            overlapWith(mask, reference[d], z) > p.UpDown[upDown])
+            return false;
+    }
     const int even = static_cast<int>(std::count_if(c.begin(), c.end(), [](int n) { return n % 2 == 0; }));
     if (p.CheckBox[25] && even < p.UpDown[15]) return false;
     if (p.CheckBox[26] && 6 - even < p.UpDown[16]) return false;
