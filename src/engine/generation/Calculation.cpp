@@ -17,7 +17,6 @@ namespace ko {
 namespace {
 
 // Message lines.
-constexpr int kRowWord = 24;
 constexpr int kPoolFinal = 23;
 constexpr int kNotAllRows = 25;
 constexpr int kAllRows = 26;
@@ -53,7 +52,7 @@ QString CalculationProgress::statusText() const {
                                         : QStringLiteral("  QS: ");
     return QStringLiteral("%1.%2:  %3 %4  %5  %6  %7  %8")
                .arg(row)
-               .arg(messages ? messages->text(kRowWord) : QString())
+               .arg(messages ? messages->text(kRowWordMessage) : QString())
                .arg(c[0])
                .arg(c[1])
                .arg(c[2])

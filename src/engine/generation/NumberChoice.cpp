@@ -11,7 +11,6 @@ namespace ko {
 
 namespace {
 const QString kZero = QStringLiteral("0");
-constexpr int kRowEditorLine = 24;
 constexpr int kListModeCaptionLine = 36;
 }  // namespace
 
@@ -150,7 +149,7 @@ NumberChoice listModeChoice(const NumberPool& pool) {
 QString defaultValueListName(double today) { return formatYyyymmdd(today) + QStringLiteral(".hlw"); }
 
 void beginRowEditor(NumberChoice& choice, const TipRow& row, int rowNumber, const MessageList& messages) {
-    choice.caption = QString::number(rowNumber) + QStringLiteral(". ") + messages.text(kRowEditorLine);
+    choice.caption = QString::number(rowNumber) + QStringLiteral(". ") + messages.text(kRowWordMessage);
     choice.rechnenVisible = false;
     choice.zufallVisible = true;
     choice.MaxTipp = 6;

@@ -34,6 +34,10 @@ struct RowControls {
 
 extern const std::array<RowControls, 14> kRowControls;
 
+// The message holding the word for a tip row, which status texts, dialog captions and the print-out put
+// after a row's number.
+inline constexpr int kRowWordMessage = 24;
+
 // Clears the numbers, the lucky number and the labels of every row that is not locked.
 void clearUnlockedRows(std::array<TipRow, 14>& rows);
 
