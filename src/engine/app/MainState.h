@@ -260,6 +260,8 @@ public:
     void Button11Click();       // even numbers per drawing
     // Joker digits at position 1 to 6, or 7 for all six, counted as RadioGroup3 says.
     void Verteilung(int position);
+    // A chart's points, axis and title into Chart1; the value-mark switch belongs to the chart and stays.
+    void showInChart1(ChartData content);
 
     // --- the tip calculation ---
     // The limits of UpDown1 .. UpDown21 as the spinners have them now (index 0 unused).
@@ -340,6 +342,8 @@ public:
     void stopReplay();
 
 private:
+    // The input box of the random seed (messages 30 and 31); the proposal when it is cancelled or missing.
+    QString askSeed(const InputBox& inputBox, const QString& proposed) const;
     void applySearch(const SearchState& search, const HistorySnapshot& history);
     AnalysisReport parameterAnalysis(double chosenDate, const QString& seedAnswer, const ReplayHooks& hooks);
     void showStep(const ParameterAnalysisState& step, const HistorySnapshot& history);

@@ -14,11 +14,10 @@ namespace {
 
 const QString kChartPage = QStringLiteral("TabSheet5");
 
-// A chart into Chart1; the value-mark switch belongs to the chart.
-void showChart(ChartData& target, ChartData content) {
-    content.marksVisible = target.marksVisible;
-    target = std::move(content);
-}
+// Message lines of the seed's input box and status text.
+constexpr int kSeedTitle = 30;
+constexpr int kSeedPrompt = 31;
+constexpr int kSeedSet = 32;
 
 // The controls the calculation changes for the rest of its budget, as they were before it.
 struct TemporaryControls {
@@ -73,7 +72,7 @@ CalculationEvents mirroredEvents(MainState& s, const CalculationHooks& hooks) {
         changed();
     };
     events.chart = [&s, changed](const ChartData& chart) {
-        showChart(s.Chart1, chart);
+        s.showInChart1(chart);
         changed();
     };
     events.page = [&s, changed](const QString& page) {
@@ -125,21 +124,29 @@ void MainState::stopCalculation() {
 
 void MainState::showProgress(const CalculationProgress& progress) { statusPanel1 = progress.statusText(); }
 
-void MainState::SpeedButton13Click(const InputBox& inputBox) {
-    const QString suggestion = QString::number(random.next(99999));
-    auto answer = inputBox ? inputBox(messages.text(30) + QStringLiteral(" (1-99999999)?"), messages.text(31),
-                                      suggestion)
+QString MainState::askSeed(const InputBox& inputBox, const QString& proposed) const {
+    auto answer = inputBox ? inputBox(messages.text(kSeedTitle) + QStringLiteral(" (1-99999999)?"),
+                                      messages.text(kSeedPrompt), proposed)
                            : std::nullopt;
-    if (auto seed = toInt(answer.value_or(suggestion))) {
+    return answer.value_or(proposed);
+}
+
+void MainState::SpeedButton13Click(const InputBox& inputBox) {
+    if (auto seed = toInt(askSeed(inputBox, QString::number(random.next(99999))))) {
         random.seed(static_cast<uint32_t>(*seed));
-        statusPanel1 = messages.text(32) + u' ' + QString::number(*seed);
+        statusPanel1 = messages.text(kSeedSet) + u' ' + QString::number(*seed);
     } else {
         seedRandomFromClock();
     }
 }
 
+void MainState::showInChart1(ChartData content) {
+    content.marksVisible = Chart1.marksVisible;
+    Chart1 = std::move(content);
+}
+
 void MainState::Button6Click() {
-    showChart(Chart1, tipDistribution(rows, messages));
+    showInChart1(tipDistribution(rows, messages));
     statisticPage = kChartPage;
 }
 

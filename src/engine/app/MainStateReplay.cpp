@@ -16,8 +16,7 @@ constexpr int kSearchPrompt = 5;
 constexpr int kQuestionBefore = 6;
 constexpr int kQuestionAfter = 7;
 constexpr int kQuestionCaption = 8;
-constexpr int kSeedTitle = 30;
-constexpr int kSeedPrompt = 31;
+constexpr int kSeedLabel = 31;
 constexpr int kAnalysisFailed = 34;
 constexpr int kNumberPrompt = 39;
 
@@ -130,11 +129,7 @@ AnalysisReport MainState::BitBtn9Click(const InputBox& inputBox, const ReplayHoo
     const double chosenDate = DateTimePicker1;
     if (!SpeedButton5Click()) return {};
     changed(hooks);
-    const QString proposed = QString::number(static_cast<int32_t>(random.state()));
-    QString answer = (inputBox ? inputBox(messages.text(kSeedTitle) + QStringLiteral(" (1-99999999)?"),
-                                          messages.text(kSeedPrompt), proposed)
-                               : std::nullopt)
-                         .value_or(proposed);
+    QString answer = askSeed(inputBox, QString::number(static_cast<int32_t>(random.state())));
     try {
         return parameterAnalysis(chosenDate, answer, hooks);
     } catch (const Error& e) {
@@ -148,7 +143,7 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
     auto seed = toInt(seedAnswer);
     if (!seed) throw Error(QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(seedAnswer.trimmed()));
     random.seed(static_cast<uint32_t>(*seed));
-    statusPanel1 = messages.text(kSeedPrompt) + u' ' + QString::number(*seed);
+    statusPanel1 = messages.text(kSeedLabel) + u' ' + QString::number(*seed);
     ReplayScope scope(replayRunning_, replayStop_);
     ParameterAnalysis* analysis = nullptr;
     ParameterAnalysisEvents events;
@@ -164,12 +159,7 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
         if (replayStop_) analysis->requestStop();
     };
     events.calculation.status = [&](const QString& text) { statusPanel1 = text; };
-    // Chart1 as the last calculation leaves it, without the marks switch, which belongs to the chart.
-    events.calculation.chart = [&](const ChartData& chart) {
-        const bool marks = Chart1.marksVisible;
-        Chart1 = chart;
-        Chart1.marksVisible = marks;
-    };
+    events.calculation.chart = [&](const ChartData& chart) { showInChart1(chart); };
     ParameterAnalysis run({params, rows, chosenDate, DateTimePicker1, DateTimePicker2, today(),
                            static_cast<uint32_t>(*seed), snapshot, messages, rowCheck},
                           random, std::move(events));
