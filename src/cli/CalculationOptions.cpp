@@ -11,8 +11,6 @@ namespace {
 bool isParameterCheckBox(int n) { return n >= 1 && n <= 35 && n != 21 && n != 31 && n != 32; }
 bool isParameterSpinner(int n) { return n >= 1 && n <= 21 && n != 19; }
 
-}  // namespace
-
 Setting parseSetting(const QString& text) {
     const auto wrong = [&](const QString& why) {
         return UsageError(QStringLiteral("--set ") + text + ": " + why);
@@ -44,6 +42,14 @@ Setting parseSetting(const QString& text) {
         return {Setting::UpDown, *n, *value};
     }
     throw wrong(QStringLiteral("not a parameter of the calculation"));
+}
+
+}  // namespace
+
+std::vector<Setting> takeSettings(Args& args) {
+    std::vector<Setting> settings;
+    for (const QString& text : args.takeAll(QStringLiteral("--set"))) settings.push_back(parseSetting(text));
+    return settings;
 }
 
 void applySettings(ko::Parameters& params, const std::vector<Setting>& settings) {

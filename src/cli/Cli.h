@@ -97,7 +97,8 @@ struct Setting {
     int number;
     int value;
 };
-Setting parseSetting(const QString& text);
+// Every --set of the arguments, in their order.
+std::vector<Setting> takeSettings(Args& args);
 void applySettings(ko::Parameters& params, const std::vector<Setting>& settings);
 // --seed N: a whole number in the 32-bit range, else wrong usage.
 uint32_t parseSeed(const QString& text);

@@ -25,8 +25,7 @@ Request takeRequest(Args& args) {
     r.values = args.take(QStringLiteral("--values"));
     r.rows = args.takeAll(QStringLiteral("--row"));
     if (auto seed = args.take(QStringLiteral("--seed"))) r.seed = parseSeed(*seed);
-    for (const QString& text : args.takeAll(QStringLiteral("--set")))
-        r.settings.push_back(parseSetting(text));
+    r.settings = takeSettings(args);
     for (const QString& text : args.takeAll(QStringLiteral("--lock"))) {
         auto row = ko::toInt(text);
         if (!row || *row < 1 || *row > 14)

@@ -81,8 +81,7 @@ int analyseParams(const GlobalOptions& options, Args& args) {
     auto seed = args.take(QStringLiteral("--seed"));
     if (!seed) throw UsageError(QStringLiteral("analyse params needs --seed N"));
     parseSeed(*seed);
-    std::vector<Setting> settings;
-    for (const QString& text : args.takeAll(QStringLiteral("--set"))) settings.push_back(parseSetting(text));
+    const std::vector<Setting> settings = takeSettings(args);
     const bool recompute = args.takeFlag(QStringLiteral("--recompute-after-3"));
     auto from = args.take(QStringLiteral("--from"));
     auto engine = startEngine(options);
