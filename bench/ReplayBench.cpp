@@ -3,11 +3,12 @@
 // search, each from the first drawing, reports written.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "../tests/engine/RealDrawings.h"
+#include "../tests/engine/ReplayTestSupport.h"
+#include "../tests/engine/TestHistory.h"
 #include "app/MainState.h"
 
 namespace {
@@ -17,13 +18,7 @@ class RealHome {
 public:
     RealHome() {
         std::vector<ko::TZiehung> records = kotest::realDrawings(kotest::kNumbersFile);
-        QByteArray bytes(static_cast<qsizetype>(records.size()) * ko::TZiehung::kSize, '\0');
-        for (size_t i = 0; i < records.size(); ++i)
-            records[i].toBytes(reinterpret_cast<uint8_t*>(bytes.data()) + i * ko::TZiehung::kSize);
-        QFile file(state.historyPath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            throw std::runtime_error("cannot write the history");
-        file.close();
+        kotest::writeFile(state.historyPath(), kotest::bytesOf(records));
         state.startupBegin();
         state.setToday(QDate(2020, 1, 1));
         state.sortieren = true;
@@ -44,29 +39,26 @@ std::unique_ptr<RealHome> realHome(benchmark::State& bench) {
     return nullptr;
 }
 
-ko::InputBox answering(const QString& text) {
-    return [text](const QString&, const QString&, const QString&) { return std::optional<QString>(text); };
-}
+using Analysis = ko::AnalysisReport (ko::MainState::*)(const ko::InputBox&, const ko::ReplayHooks&);
 
-void BM_ParameterAnalysis(benchmark::State& bench) {
+// An analysis from the first drawing, its one question answered with `answer`.
+void runAnalysis(benchmark::State& bench, Analysis analysis, const QString& answer) {
     auto home = realHome(bench);
     if (!home) return;
     for (auto _ : bench) {
         home->state.setDateTimePicker1(home->first);
-        ko::AnalysisReport report = home->state.BitBtn9Click(answering(QStringLiteral("42")));
+        ko::AnalysisReport report = (home->state.*analysis)(kotest::answer(answer), {});
         if (report.path.isEmpty()) bench.SkipWithError("no report");
     }
+}
+
+void BM_ParameterAnalysis(benchmark::State& bench) {
+    runAnalysis(bench, &ko::MainState::BitBtn9Click, QStringLiteral("42"));
 }
 BENCHMARK(BM_ParameterAnalysis)->Unit(benchmark::kMillisecond);
 
 void BM_NumberAnalysis(benchmark::State& bench) {
-    auto home = realHome(bench);
-    if (!home) return;
-    for (auto _ : bench) {
-        home->state.setDateTimePicker1(home->first);
-        ko::AnalysisReport report = home->state.BitBtn19Click(answering(QStringLiteral("6")));
-        if (report.path.isEmpty()) bench.SkipWithError("no report");
-    }
+    runAnalysis(bench, &ko::MainState::BitBtn19Click, QStringLiteral("6"));
 }
 BENCHMARK(BM_NumberAnalysis)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +70,7 @@ void BM_Search(benchmark::State& bench) {
     home->state.setDateTimePicker2(home->first);
     home->state.setDateTimePicker1(home->state.today());
     for (auto _ : bench)
-        benchmark::DoNotOptimize(home->state.SpeedButton4Click(answering(QStringLiteral("6"))));
+        benchmark::DoNotOptimize(home->state.SpeedButton4Click(kotest::answer(QStringLiteral("6"))));
 }
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
 
