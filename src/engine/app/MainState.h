@@ -260,8 +260,6 @@ public:
     void Button11Click();       // even numbers per drawing
     // Joker digits at position 1 to 6, or 7 for all six, counted as RadioGroup3 says.
     void Verteilung(int position);
-    // A chart's points, axis and title into Chart1; the value-mark switch belongs to the chart and stays.
-    void showInChart1(ChartData content);
 
     // --- the tip calculation ---
     // The limits of UpDown1 .. UpDown21 as the spinners have them now (index 0 unused).

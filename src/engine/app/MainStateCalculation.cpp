@@ -72,7 +72,7 @@ CalculationEvents mirroredEvents(MainState& s, const CalculationHooks& hooks) {
         changed();
     };
     events.chart = [&s, changed](const ChartData& chart) {
-        s.showInChart1(chart);
+        s.Chart1.show(chart);
         changed();
     };
     events.page = [&s, changed](const QString& page) {
@@ -140,13 +140,8 @@ void MainState::SpeedButton13Click(const InputBox& inputBox) {
     }
 }
 
-void MainState::showInChart1(ChartData content) {
-    content.marksVisible = Chart1.marksVisible;
-    Chart1 = std::move(content);
-}
-
 void MainState::Button6Click() {
-    showInChart1(tipDistribution(rows, messages));
+    Chart1.show(tipDistribution(rows, messages));
     statisticPage = kChartPage;
 }
 

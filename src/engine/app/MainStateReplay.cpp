@@ -159,7 +159,7 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
         if (replayStop_) analysis->requestStop();
     };
     events.calculation.status = [&](const QString& text) { statusPanel1 = text; };
-    events.calculation.chart = [&](const ChartData& chart) { showInChart1(chart); };
+    events.calculation.chart = [&](const ChartData& chart) { Chart1.show(chart); };
     ParameterAnalysis run({params, rows, chosenDate, DateTimePicker1, DateTimePicker2, today(),
                            static_cast<uint32_t>(*seed), snapshot, messages, rowCheck},
                           random, std::move(events));

@@ -18,15 +18,9 @@ StatisticInput inputOf(const MainState& s, const HistorySnapshot& history, doubl
     return {history, start, s.DateTimePicker1, {s.params.CheckBox[16], s.params.CheckBox[17]}, s.messages};
 }
 
-// Replaces points, axis and title; the value-mark switch belongs to the chart, not to the statistic.
-void publish(ChartData& chart, ChartData content) {
-    content.marksVisible = chart.marksVisible;
-    chart = std::move(content);
-}
-
 // Shows a statistic's chart in Chart1; the page it asks for is the chart page or (empty) the current one.
 void show(MainState& s, ChartData chart, const QString& page) {
-    publish(s.Chart1, std::move(chart));
+    s.Chart1.show(std::move(chart));
     s.statisticPage = page;
 }
 
@@ -103,7 +97,7 @@ void MainState::Verteilung(int position) {
     else
         aktDatum = DateTimePicker2;
     JokerCount count = RadioGroup3 == kOutstanding ? JokerCount::Outstanding : JokerCount::HowOften;
-    publish(Chart2, jokerDigits(*snapshot, aktDatum, end, position, count, messages));
+    Chart2.show(jokerDigits(*snapshot, aktDatum, end, position, count, messages));
     statisticPage.clear();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace ko {
@@ -24,6 +25,12 @@ struct ChartData {
     double axisMax = 0;
     QString bottomTitle;
     bool marksVisible = true;  // the value marks above the bars
+
+    // Another statistic's points, axis and titles; the value-mark switch belongs to the chart and stays.
+    void show(ChartData content) {
+        content.marksVisible = marksVisible;
+        *this = std::move(content);
+    }
 };
 
 }  // namespace ko
