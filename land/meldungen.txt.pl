@@ -37,11 +37,11 @@ Analiza parametrów nie powiodła się
 Wybór liczb
 
 Zaległe szczęśliwe liczby
-Od ilu trafień liczyć?
-Trafienia na losowanie
-Trafienia na zakład
-Losowania z największą liczbą trafień
-Podsumowanie
+Od ilu trafień analiza ma się zatrzymać?
+Trafienia we wcześniejszych losowaniach
+Trafienia w następnym losowaniu
+Trafienia w drugim następnym losowaniu
+Trafienia w trzecim następnym losowaniu
 Liczby pierwsze w losowaniu - z
 wylosowanych liczb to liczby pierwsze
 Liczby nieparzyste w losowaniu - z
@@ -53,3 +53,5 @@ Usuń zakłady
 
 
 Wpisz swój numer Replay
+Analiza została zatrzymana; nie zapisano raportu
+Nie można otworzyć: 

@@ -37,11 +37,11 @@ El análisis de parámetros ha fallado
 Elección de números
 
 Números de la suerte atrasados
-¿A partir de cuántos aciertos se debe contar?
-Aciertos por sorteo
-Aciertos por apuesta
-Sorteos con más aciertos
-Resumen
+¿A partir de cuántos aciertos debe detenerse el análisis?
+Aciertos en los sorteos anteriores
+Aciertos en el sorteo siguiente
+Aciertos en el segundo sorteo siguiente
+Aciertos en el tercer sorteo siguiente
 Primos por sorteo en
 de los números sorteados son primos
 Impares por sorteo en
@@ -53,3 +53,5 @@ Borrar apuestas
 
 
 Introduzca su número Replay
+El análisis se ha detenido; no se ha escrito ningún informe
+No se pudo abrir: 

@@ -249,7 +249,7 @@ Files fittingFiles(const QString& code) {
             {"Radio1.txt." + code, "1\r\n2\r\n3\r\n"},
             {"Radio2.txt." + code, "1\r\n2\r\n3\r\n4\r\n5\r\n"},
             {"Radio3.txt." + code, "1\r\n2\r\n"},
-            {"meldungen.txt." + code, messagesWith(55, -1)}};
+            {"meldungen.txt." + code, messagesWith(ko::kMessageCount, -1)}};
 }
 
 }  // namespace
@@ -279,6 +279,6 @@ TEST(TextCheck, NamesEveryKindOfProblem) {
                            "bezeichch.txt: no entry for Form1 Label3",
                            "bezeichch.txt.fr: 3 lines, 8 expected (two per entry of the master)",
                            "Radio1.txt.fr: 2 items, 3 expected", "Radio3.txt.fr: missing",
-                           "meldungen.txt.fr: 40 lines, at least 55 expected",
+                           "meldungen.txt.fr: 40 lines, at least 57 expected",
                            "meldungen.txt.fr: message 12 is empty"}));
 }

@@ -11,7 +11,7 @@
 namespace ko {
 
 // The messages a Part reads: every line from 0 to 54 but these.
-inline constexpr int kMessageCount = 55;
+inline constexpr int kMessageCount = 57;
 bool messageIsRead(int number);
 
 // One line per problem of the master file `master` and of the files of each code (the master alone for a
