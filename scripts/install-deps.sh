@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the look need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config
-          qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+          qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
           libcpp-httplib-dev libgtest-dev libbenchmark-dev
           qt6-translations-l10n desktop-file-utils
           fonts-dejavu-core fonts-liberation2 xvfb poppler-utils openssl unrtf)

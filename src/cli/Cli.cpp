@@ -170,9 +170,4 @@ std::vector<Command>& commands() {
     return table;
 }
 
-std::map<QString, ApplicationFactory>& applicationFactories() {
-    static std::map<QString, ApplicationFactory> factories;
-    return factories;
-}
-
 }  // namespace cli

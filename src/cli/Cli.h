@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -118,15 +117,6 @@ struct Command {
 std::vector<Command>& commands();
 struct RegisterCommand {
     explicit RegisterCommand(Command c) { commands().push_back(c); }
-};
-
-// A command that needs more than QCoreApplication (the windows, offscreen) makes its own application.
-using ApplicationFactory = std::unique_ptr<QCoreApplication> (*)(int& argc, char** argv);
-std::map<QString, ApplicationFactory>& applicationFactories();
-struct RegisterApplication {
-    RegisterApplication(const char* command, ApplicationFactory factory) {
-        applicationFactories()[QLatin1String(command)] = factory;
-    }
 };
 
 }  // namespace cli

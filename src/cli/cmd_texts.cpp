@@ -1,11 +1,7 @@
-// orakel export-texts and check-texts: the interface texts of the windows, built offscreen for the purpose.
-#include <QApplication>
-#include <QTemporaryDir>
-
+// orakel export-texts and check-texts: the interface texts of the windows, as the build wrote them from the
+// windows as designed.
 #include "Cli.h"
-#include "InterfaceTexts.h"
-#include "ProgramWindows.h"
-#include "TForm1.h"
+#include "DesignedTexts.h"
 #include "app/LanguageFiles.h"
 #include "app/Settings.h"
 #include "app/TextCheck.h"
@@ -16,28 +12,12 @@ namespace cli {
 
 namespace {
 
-std::unique_ptr<QCoreApplication> offscreenApplication(int& argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
-}
-
-// Every window of the program as it is designed, in German: built on a program folder of its own, so no
-// file or setting of the user's is read.
-class DesignedWindows {
-public:
-    DesignedWindows() : form1_(std::make_unique<TForm1>(home_.path())) { createDialogs(*form1_); }
-    std::vector<TextControl> controls() const { return textControls(programWindows(form1_.get())); }
-
-private:
-    QTemporaryDir home_;
-    std::unique_ptr<TForm1> form1_;
-};
-
 int runExportTexts(const GlobalOptions&, Args& args) {
     QStringList words = args.positional();
     if (words.size() != 1) throw UsageError(QStringLiteral("export-texts takes one FILE"));
-    DesignedWindows windows;
-    std::vector<ko::MasterEntry> entries = exportEntries(windows.controls());
+    std::vector<ko::MasterEntry> entries;
+    for (const ko::ControlTexts& control : designedWindowTexts())
+        if (auto entry = ko::exportEntry(control)) entries.push_back(*entry);
     ko::writeExport(words.first(), entries);
     out(QStringLiteral("Entries: %1").arg(entries.size()));
     return 0;
@@ -56,18 +36,13 @@ int runCheckTexts(const GlobalOptions& options, Args& args) {
     QStringList codes = languageCodes(args.positional());
     QString home = options.home.isEmpty() ? ko::defaultHome() : ko::normaliseFolder(options.home);
     QString master = ko::findMasterFile(home);
-    DesignedWindows windows;
-    std::vector<ko::ControlTexts> controls;
-    for (const TextControl& control : windows.controls()) controls.push_back(control.read());
-    QStringList problems = master.isEmpty() ? QStringList{QStringLiteral("bezeichch.txt: missing")}
-                                            : ko::checkLanguageFiles(master, codes, controls);
+    QStringList problems = master.isEmpty()
+                               ? QStringList{QStringLiteral("bezeichch.txt: missing")}
+                               : ko::checkLanguageFiles(master, codes, designedWindowTexts());
     for (const QString& problem : problems) out(problem);
     out(QStringLiteral("Problems: %1").arg(problems.size()));
     return problems.isEmpty() ? 0 : 1;
 }
-
-const RegisterApplication exportTextsApplication{"export-texts", offscreenApplication};
-const RegisterApplication checkTextsApplication{"check-texts", offscreenApplication};
 
 const RegisterCommand exportTexts{
     {"export-texts",
@@ -86,7 +61,7 @@ const RegisterCommand checkTexts{
      "  against the windows, for the given language codes or all ten: one line per entry of the\n"
      "  master file that loading cannot reach, per control that has texts but no entry, per\n"
      "  translation whose line count is not twice the master's entries, per radio-group file with\n"
-     "  the wrong number of items, per message list shorter than 55 lines or with an empty message\n"
+     "  the wrong number of items, per message list shorter than 57 lines or with an empty message\n"
      "  that the program shows, and per missing file; then Problems: N. Exit 0 when there is none.",
      runCheckTexts}};
 

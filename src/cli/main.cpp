@@ -55,13 +55,10 @@ const cli::Command* findCommand(const QString& name) {
 }
 
 // The commands that draw a page get the fonts of a GUI application on the offscreen platform: orakel never
-// shows a window and needs no display. A command that builds the windows makes its own application.
+// shows a window and needs no display.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, const cli::Command& command) {
     std::unique_ptr<QCoreApplication> app;
-    auto factory = cli::applicationFactories().find(QLatin1String(command.name));
-    if (factory != cli::applicationFactories().end()) {
-        app = factory->second(argc, argv);
-    } else if (command.drawsPages) {
+    if (command.drawsPages) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
