@@ -86,18 +86,20 @@ public:
         uncovered_.resize(total_);
         for (uint32_t s = 0; s < total_; ++s) pos_[s] = uncovered_[s] = s;
         // The work one unit of effort buys: subset ranks computed and rows looked at.
-        budget_ = static_cast<uint64_t>(std::clamp(options.effort, 1, 10)) * 100'000'000ull;
+        budget_ = static_cast<uint64_t>(std::clamp(options.effort, 1, 10)) * 150'000'000ull;
     }
 
-    // Rows for every uncovered subset, each the best of a few random candidates that cover it.
+    // Rows for every uncovered subset, each the best of some random candidates that cover it.
     void construct() {
+        // More candidates where a row covers few subsets and looking at one is cheap.
+        const uint64_t candidates = std::clamp<uint64_t>(20000 / binomialSum(), 6, 64);
         while (!uncovered_.empty()) {
             uint64_t s = wheelmath::subsetOfRank(uncovered_[below(uncovered_.size())], m_, v_);
             uint8_t sPos[8];
             int nS = wheelmath::positionsOf(s, sPos);
             uint64_t best = 0;
             int bestGain = -1;
-            for (int candidate = 0; candidate < 6; ++candidate) {
+            for (uint64_t candidate = 0; candidate < candidates; ++candidate) {
                 // T of the subset's positions, then any others.
                 uint64_t row = 0;
                 std::shuffle(sPos, sPos + nS, rng_);
