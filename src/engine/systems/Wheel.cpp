@@ -325,7 +325,7 @@ bool wheelMeetsGuarantee(const std::vector<int>& numbers, const std::vector<Whee
                          WheelGuarantee g) {
     std::vector<int> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
-    if (sorted.size() < 6 || sorted.size() > 64 || !isWheelGuarantee(g) ||
+    if (sorted.size() < 6 || sorted.size() > static_cast<size_t>(kWheelMaxNumbers) || !isWheelGuarantee(g) ||
         std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
         return false;
     std::vector<uint64_t> masks;

@@ -42,7 +42,8 @@ enum class WheelInputProblem {
 WheelInputProblem checkWheelInput(const std::vector<int>& numbers, WheelGuarantee g);
 
 // The exhaustive check: every M-subset of the numbers has at least T of its numbers on one of the rows. A
-// row that is not six different numbers of the chosen ones fails the check; so does an empty list.
+// row that is not six different numbers of the chosen ones fails the check; so do an empty list and more
+// than 42 numbers.
 bool wheelMeetsGuarantee(const std::vector<int>& numbers, const std::vector<WheelRow>& rows,
                          WheelGuarantee g);
 
