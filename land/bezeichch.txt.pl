@@ -326,6 +326,10 @@ Parzyste w losowaniu
 
 Zatrzymaj pobieranie
 Zatrzymaj pobieranie
+Importuj losowania…
+Przejmij losowania z pliku lub ze skopiowanego tekstu strony z wynikami
+Eksportuj losowania…
+Zapisz wszystkie zapisane losowania jako plik CSV
 Joker
 
 
@@ -496,3 +500,21 @@ OK
 
 Anuluj
 
+Importuj losowania
+
+&Otwórz plik…
+Wybierz tabelę lub plik tekstowy z losowaniami
+Ze &schowka
+Przejmij skopiowany tekst strony z wynikami lub tabeli
+Rozpoznana forma:
+
+Nowe:
+
+Już zapisane:
+
+Różne:
+
+Nieczytelne:
+
+&Zastąp różniące się losowania
+Losowanie różniące się od zapisanego z tego samego dnia zastępuje je

@@ -326,6 +326,10 @@ Pares por sorteo
 
 Detener la descarga
 Detener la descarga
+Importar sorteos…
+Tomar sorteos de un archivo o del texto copiado de una página de resultados
+Exportar sorteos…
+Guardar todos los sorteos almacenados como archivo CSV
 Joker
 
 
@@ -496,3 +500,21 @@ Aceptar
 
 Cancelar
 
+Importar sorteos
+
+&Abrir archivo…
+Elegir una tabla o un archivo de texto con sorteos
+Del &portapapeles
+Tomar el texto copiado de una página de resultados o de una tabla
+Forma reconocida:
+
+Nuevos:
+
+Ya guardados:
+
+Diferentes:
+
+Ilegibles:
+
+&Reemplazar los sorteos diferentes
+Un sorteo que difiere del guardado del mismo día lo reemplaza

@@ -55,3 +55,4 @@ Usuń zakłady
 Wpisz swój numer Replay
 Analiza została zatrzymana; nie zapisano raportu
 Nie można otworzyć: 
+Zaimportowano losowania (nowe, zastąpione): 

@@ -55,3 +55,4 @@ Borrar apuestas
 Introduzca su número Replay
 El análisis se ha detenido; no se ha escrito ningún informe
 No se pudo abrir: 
+Sorteos importados (nuevos, reemplazados): 

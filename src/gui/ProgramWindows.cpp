@@ -5,6 +5,7 @@
 
 #include "InterfaceTexts.h"
 #include "TForm1.h"
+#include "dialogs/ImportForm.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
@@ -15,7 +16,7 @@ namespace {
 // The names of the dialogs in the order of their creation. The language files list their controls in this
 // order, so it is fixed here rather than taken from wherever the dialogs happen to sit among the main
 // window's children.
-const char* const kDialogNames[] = {"Form5", "Form3", "Form6", "Form4", "HKSForm"};
+const char* const kDialogNames[] = {"Form5", "Form3", "Form6", "Form4", "HKSForm", "ImportForm"};
 }  // namespace
 
 void createDialogs(TForm1& form1) {
@@ -24,6 +25,7 @@ void createDialogs(TForm1& form1) {
     new TForm6(&form1);
     new TForm4(&form1);
     new THKSForm(&form1);
+    new ImportForm(&form1);
     keepDesignOrder(programWindows(&form1));
 }
 

@@ -1,11 +1,16 @@
 // The page "Datenbank".
 #include "pages/DatabasePage.h"
 
+#include <QFileDialog>
 #include <QStyle>
 
 #include "Display.h"
 #include "core/Dates.h"
+#include "core/TextCodec.h"
+#include "dialogs/ImportForm.h"
 #include "dialogs/TForm3.h"
+#include "formats/WindowImport.h"
+#include "history/HistoryFile.h"
 #include "pages/ParameterControls.h"
 #include "pages/StatisticRun.h"
 #include "ui_DatabasePage.h"
@@ -23,6 +28,8 @@ DatabasePage::DatabasePage(ko::MainState& state, OperationRunner& runner, QWidge
     connect(ui_->BitBtn8, &QPushButton::clicked, this, &DatabasePage::BitBtn8Click);
     connect(ui_->BitBtn6, &QPushButton::clicked, this,
             [this] { runner_.run([this] { state_.BitBtn4Click(); }); });
+    connect(ui_->BitBtn36, &QPushButton::clicked, this, &DatabasePage::BitBtn36Click);
+    connect(ui_->BitBtn37, &QPushButton::clicked, this, &DatabasePage::BitBtn37Click);
     connect(ui_->BitBtn9, &QPushButton::clicked, this, &DatabasePage::BitBtn9Clicked);
     connect(ui_->BitBtn19, &QPushButton::clicked, this, &DatabasePage::BitBtn19Clicked);
     parameters_ = new ParameterControls(this, state_, runner_);
@@ -54,10 +61,38 @@ void DatabasePage::BitBtn8Click() {
     runner_.run([&] { state_.BitBtn8Click(*entryTemplate, values); });
 }
 
+void DatabasePage::BitBtn36Click() {
+    // The dialog made at start-up; a window without one gets its own.
+    auto* dialog = window()->findChild<ImportForm*>();
+    std::unique_ptr<ImportForm> ownDialog;
+    if (!dialog) dialog = (ownDialog = std::make_unique<ImportForm>(window())).get();
+    dialog->ask(state_, runner_);
+}
+
+void DatabasePage::BitBtn37Click() {
+    QString path = QFileDialog::getSaveFileName(this, ui_->BitBtn37->text().remove(u'…'), QString(),
+                                                QStringLiteral("CSV (*.csv)"), nullptr,
+                                                QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty()) return;
+    runner_.run([this, &path] {
+        ko::HistoryFile& history = state_.history();
+        int skipped = 0;
+        QByteArray bytes = ko::exportedDrawings(
+            history.exists() ? history.snapshot()->records : std::vector<ko::TZiehung>{}, &skipped);
+        ko::writeFileBytes(path, bytes, QStringLiteral("Die Ziehungsdatei"));
+        if (skipped > 0)
+            state_.host.showWarning(
+                QStringLiteral("%1 Datensätze, deren Datum kein ganzer Tag vom 01.01.1800 bis "
+                               "31.12.9999 ist, wurden nicht ausgegeben.")
+                    .arg(skipped));
+    });
+}
+
 void DatabasePage::showState() {
     display::setText(ui_->Label29, state_.Label29);
     display::setDate(ui_->DateTimePicker1, state_.DateTimePicker1);
     ui_->BitBtn1->setEnabled(!state_.updateRunning);
+    ui_->BitBtn36->setEnabled(!state_.updateRunning);
     ui_->SpeedButton8->setVisible(state_.SpeedButton8Visible);
     parameters_->showState();
 }

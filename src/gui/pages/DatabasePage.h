@@ -29,6 +29,10 @@ private:
     void bindEvaluations();
     // Enters or corrects a drawing with the entry dialog.
     void BitBtn8Click();
+    // "Ziehungen importieren…": the preview dialog, which imports on OK.
+    void BitBtn36Click();
+    // "Ziehungen exportieren…": the history in the program's CSV, to a file the user chooses.
+    void BitBtn37Click();
 
     std::unique_ptr<Ui::DatabasePage> ui_;
     ParameterControls* parameters_ = nullptr;  // CheckBox31
