@@ -61,7 +61,7 @@ const RegisterCommand checkTexts{
      "  against the windows, for the given language codes or all ten: one line per entry of the\n"
      "  master file that loading cannot reach, per control that has texts but no entry, per\n"
      "  translation whose line count is not twice the master's entries, per radio-group file with\n"
-     "  the wrong number of items, per message list shorter than 57 lines or with an empty message\n"
+     "  the wrong number of items, per message list shorter than 58 lines or with an empty message\n"
      "  that the program shows, and per missing file; then Problems: N. Exit 0 when there is none.",
      runCheckTexts}};
 

@@ -18,7 +18,7 @@ void writeGermanFiles(const QString& land) {
     writeFile(land + "/Radio2.txt.de", linesOf({"a", "b", "c", "d", "e"}));
     writeFile(land + "/Radio3.txt.de", linesOf({"a", "b"}));
     QStringList messages;
-    for (int n = 0; n < 57; ++n) messages << QString("Meldung %1").arg(n);
+    for (int n = 0; n < 58; ++n) messages << QString("Meldung %1").arg(n);
     writeFile(land + "/meldungen.txt.de", linesOf(messages));
 }
 
@@ -94,7 +94,7 @@ TEST(OrakelTexts, LangTakesTheMessagesOfThatLanguage) {
     JuneHome h;
     QDir(h.home.path()).mkdir("land");
     QStringList messages;
-    for (int n = 0; n < 57; ++n) messages << QString("message %1").arg(n);
+    for (int n = 0; n < 58; ++n) messages << QString("message %1").arg(n);
     messages[0] = "Distribution of the drawn numbers";
     writeFile(h.home.filePath("land/meldungen.txt.en"), linesOf(messages));
     auto r = h.run({"--lang", "en", "stats", "numbers"});

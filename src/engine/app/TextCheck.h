@@ -10,8 +10,8 @@
 
 namespace ko {
 
-// The messages a Part reads: every line from 0 to 54 but these.
-inline constexpr int kMessageCount = 57;
+// The messages the program reads: every line below kMessageCount but those messageIsRead leaves out.
+inline constexpr int kMessageCount = 58;
 bool messageIsRead(int number);
 
 // One line per problem of the master file `master` and of the files of each code (the master alone for a
