@@ -44,7 +44,7 @@ Wait waitFor(socket_t sock, short events, Clock::time_point until, const std::at
     }
 }
 
-// A stopping server still sends what it answers.
+// Sends all of `data`, each part within the timeout; a stopping server still sends what it answers.
 bool sendAll(socket_t sock, const char* data, size_t size, Clock::duration timeout) {
     while (size > 0) {
         pollfd fd{sock, POLLOUT, 0};
@@ -83,9 +83,11 @@ public:
         : sock_(sock), head_(std::move(head)), writeTimeout_(writeTimeout) {}
 
     bool is_readable() const override { return position_ < head_.size(); }
+    // As cpp-httplib's own stream: writable within the write timeout, and still connected.
     bool is_writable() const override {
         pollfd fd{sock_, POLLOUT, 0};
-        return ::poll(&fd, 1, 0) > 0 && !(fd.revents & (POLLERR | POLLHUP));
+        auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(writeTimeout_);
+        return ::poll(&fd, 1, static_cast<int>(timeout.count())) > 0 && !(fd.revents & (POLLERR | POLLHUP));
     }
     ssize_t read(char* ptr, size_t size) override {
         size_t n = std::min(size, head_.size() - position_);
