@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -284,8 +286,17 @@ QList<QRadioButton*> radioItems(const QGroupBox* group) {
     return items;
 }
 
-void setRadioItems(const QGroupBox* group, const QStringList& items) {
+void setRadioItems(QGroupBox* group, const QStringList& items) {
     QList<QRadioButton*> buttons = radioItems(group);
+    // Whoever follows the group's choice listens to its button group; a new item joins it with its index.
+    QButtonGroup* buttonGroup = buttons.isEmpty() ? nullptr : buttons.first()->group();
+    while (buttons.size() < items.size()) {
+        auto* item = new QRadioButton(group);
+        item->setObjectName(group->objectName() + QStringLiteral("Item%1").arg(buttons.size()));
+        if (buttonGroup) buttonGroup->addButton(item, static_cast<int>(buttons.size()));
+        if (group->layout()) group->layout()->addWidget(item);
+        buttons << item;
+    }
     int selected = -1;
     for (int i = 0; i < buttons.size(); ++i)
         if (buttons[i]->isChecked()) selected = i;

@@ -51,6 +51,7 @@ std::vector<ko::MasterEntry> exportEntries(const std::vector<TextControl>& contr
 // The radio buttons of a radio group: those named after it with "Item" and their index, in index order.
 // A group box without them is a panel.
 QList<QRadioButton*> radioItems(const QGroupBox* group);
-// Replaces the items' texts; items beyond the new count are hidden, and the selected index stays, limited
-// to the new count.
-void setRadioItems(const QGroupBox* group, const QStringList& items);
+// Replaces the items with `items`: their texts go to the items the group has, and each text beyond them gets
+// an item of its own, after the others in the group's layout and button group; items beyond the new count are
+// hidden. The selected index stays, limited to the new count.
+void setRadioItems(QGroupBox* group, const QStringList& items);

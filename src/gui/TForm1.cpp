@@ -395,10 +395,17 @@ void TForm1::Polnisch1Click() { languageItemClick(8); }
 void TForm1::Italienisch1Click() { languageItemClick(9); }
 
 void TForm1::languageItemClick(int sprache) {
-    qtlanguage::apply(sprache);
     run([this, sprache] {
         QString master = ko::findMasterFile(state_->Home);
-        if (!master.isEmpty()) DateiLaden1Click(master, ko::languageCode(sprache));
+        try {
+            if (!master.isEmpty()) DateiLaden1Click(master, ko::languageCode(sprache));
+        } catch (const ko::Error&) {
+            // At the start `Sprache` already holds the stored language, which did not take effect.
+            state_->Sprache = languageInEffect_;
+            throw;
+        }
+        qtlanguage::apply(sprache);
+        languageInEffect_ = sprache;
         state_->Sprache = sprache;
         state_->updateLosnummerCaption();
     });

@@ -94,7 +94,9 @@ private:
     bool printMode() const;
     void FormResize();
 
-    // What the ten handlers share; `sprache` is the language's index. Qt's own texts follow it.
+    // What the ten handlers share; `sprache` is the language's index. Qt's own texts follow it. A language
+    // whose files cannot be read changes nothing: the texts, Qt's texts, `Sprache` and the menu's check
+    // mark stay on the language in effect.
     void languageItemClick(int sprache);
     // The tip page's buttons that ask through the shared dialogs.
     void buildTipFileDialogs();
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<ReplayRun> replay_;
     std::vector<Page*> pages_;
     QActionGroup* languages_ = nullptr;
+    int languageInEffect_ = 0;  // the windows are designed in German
     QLabel* panel0_ = nullptr;
     QLabel* panel1_ = nullptr;
     QFileDialog* SaveDialog1 = nullptr;

@@ -15,12 +15,13 @@ namespace kotest {
 // orakel-server on a free loopback port, stopped at the end.
 class DrawingServer {
 public:
-    // `listenOn` 0 takes a free port.
-    explicit DrawingServer(const QString& dataFile, quint16 listenOn = 0) {
+    // `listenOn` 0 takes a free port; `options` are further options of orakel-server.
+    explicit DrawingServer(const QString& dataFile, quint16 listenOn = 0, const QStringList& options = {}) {
         process_.setReadChannel(QProcess::StandardError);
-        process_.start(
-            toolPath(QStringLiteral("orakel-server")),
-            {QStringLiteral("--data"), dataFile, QStringLiteral("--port"), QString::number(listenOn)});
+        process_.start(toolPath(QStringLiteral("orakel-server")),
+                       QStringList{QStringLiteral("--data"), dataFile, QStringLiteral("--port"),
+                                   QString::number(listenOn)} +
+                           options);
         static const QRegularExpression serving(QStringLiteral("at (http://127\\.0\\.0\\.1:(\\d+))/"));
         waitForLog([&] {
             auto m = serving.match(log_);

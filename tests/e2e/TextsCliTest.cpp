@@ -1,6 +1,8 @@
 // orakel export-texts and check-texts, and --lang.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "../engine/TestHistory.h"
 #include "RunTool.h"
 
@@ -115,4 +117,38 @@ TEST(OrakelTexts, TheShippedMasterIsWhatExportWrites) {
     ASSERT_EQ(kotest::runTool("orakel", {"export-texts", dir.filePath("master.txt")}).exitCode, 0);
     EXPECT_EQ(readFile(dir.filePath("master.txt")), readFile(kotest::toolPath("land/bezeichch.txt")))
         << "land/bezeichch.txt is to be written by orakel export-texts";
+}
+
+// A Russian message list saved without its byte-order mark reads as Windows-1252 letters, and a master that
+// lost a line shifts its entries: the check names both.
+TEST(OrakelTexts, CheckNamesEncodingMistakesAndAMasterOfBrokenEntries) {
+    JuneHome h;
+    QDir(h.home.path()).mkdir("land");
+    QString land = h.home.filePath("land");
+    QStringList master = {"Form1", "Form1",  "Brandlofs Kugelorakel  6 aus 42 Swiss", "", "1",
+                          "Form1", "Label13"};
+    writeFile(land + "/bezeichch.txt", linesOf(master));
+    writeFile(land + "/Radio1.txt.ru", "\xEF\xBB\xBF" + QString::fromUtf8("а\r\nб\r\nв\r\n").toUtf8());
+    writeFile(land + "/Radio2.txt.ru",
+              "\xEF\xBB\xBF" + QString::fromUtf8("а\r\nб\r\nв\r\nг\r\nд\r\n").toUtf8());
+    writeFile(land + "/Radio3.txt.ru",
+              "\xEF\xBB\xBF" + QString::fromUtf8("как часто\r\nдавно не было\r\n").toUtf8());
+    QStringList messages;
+    for (int n = 0; n < 57; ++n) messages << QString::fromUtf8("Сообщение %1").arg(n);
+    writeFile(land + "/meldungen.txt.ru", (messages.join("\r\n") + "\r\n").toUtf8());
+    writeFile(land + "/bezeichch.txt.ru",
+              "\xEF\xBB\xBF" + QString::fromUtf8("Кугелоракель\r\n\r\n").toUtf8());
+    auto r = h.run({"check-texts", "ru"});
+    EXPECT_EQ(r.exitCode, 1);
+    QStringList lines = r.lines();
+    EXPECT_TRUE(lines.contains("bezeichch.txt: 7 lines, not a multiple of 5 (5 per entry)"))
+        << r.out.toStdString();
+    EXPECT_EQ(lines
+                  .filter(QRegularExpression(
+                      "^meldungen\\.txt\\.ru: line 1 holds letters Russian does not use \\("))
+                  .size(),
+              1)
+        << r.out.toStdString();
+    EXPECT_TRUE(lines.filter(QRegularExpression("^Radio")).isEmpty()) << r.out.toStdString();
+    EXPECT_EQ(lines.last(), QString("Problems: %1").arg(lines.size() - 1));
 }

@@ -282,3 +282,58 @@ TEST(TextCheck, NamesEveryKindOfProblem) {
                            "meldungen.txt.fr: 40 lines, at least 58 expected",
                            "meldungen.txt.fr: message 12 is empty"}));
 }
+
+// A file of a language written with letters of its own that holds letters the language does not use was
+// decoded in the wrong encoding (UTF-8 without its byte-order mark reads as Windows-1252) or is in another
+// language's script.
+TEST(TextCheck, NamesLettersForeignToTheLanguage) {
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* items;  // the two items of RadioGroup3 in UTF-8
+    };
+    const Case cases[] = {
+        {"ru", "Russian", "как часто\r\nдавно не было\r\n"},
+        {"cz", "Czech", "jak často\r\nopožděná\r\n"},
+        {"pl", "Polish", "jak często\r\nzaległe\r\n"},
+        {"tr", "Turkish", "ne sıklıkta\r\ngeciken İ\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString radio3 = QString("Radio3.txt.") + c.code;
+        const QString foreign = QString("%1: line %3 holds letters %2 does not use (").arg(radio3, c.name);
+        Files files = fittingFiles(c.code);
+        files[QString("bezeichch.txt.") + c.code] = "a\r\n\r\nb\r\n\r\nc\r\n\r\n";
+        files[radio3] = QByteArray("\xEF\xBB\xBF") + c.items;
+        EXPECT_EQ(checkLanguageFiles(LandFolder(files).path("bezeichch.txt"), {c.code}, windowControls()),
+                  QStringList());
+        // Without its byte-order mark.
+        files[radio3] = c.items;
+        QStringList problems =
+            checkLanguageFiles(LandFolder(files).path("bezeichch.txt"), {c.code}, windowControls());
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems[0].startsWith(foreign.arg(1))) << problems[0].toStdString();
+        // In another script: German, Cyrillic or another of the four.
+        files[radio3] = QByteArray("\xEF\xBB\xBF") + "Joker\r\n" +
+                        (c.code == QLatin1String("ru")   ? "Größe"
+                         : c.code == QLatin1String("cz") ? "łza"
+                                                         : "Жук");
+        problems = checkLanguageFiles(LandFolder(files).path("bezeichch.txt"), {c.code}, windowControls());
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems[0].startsWith(foreign.arg(2))) << problems[0].toStdString();
+    }
+}
+
+// A master that lost or gained a line shifts every entry after it, so names become captions.
+TEST(TextCheck, NamesAMasterWhoseLinesAreNotWholeEntries) {
+    Files files = fittingFiles("de");
+    QByteArray master = files["bezeichch.txt"];
+    files["bezeichch.txt"] = master + "Form1\r\n";
+    QStringList problems =
+        checkLanguageFiles(LandFolder(files).path("bezeichch.txt"), {"de"}, windowControls());
+    EXPECT_EQ(problems, QStringList{"bezeichch.txt: 16 lines, not a multiple of 5 (5 per entry)"});
+    // A line lost in the first entry: the window's name is read as a control's.
+    files["bezeichch.txt"] = master.mid(master.indexOf("\r\n") + 2);
+    problems = checkLanguageFiles(LandFolder(files).path("bezeichch.txt"), {"de"}, windowControls());
+    EXPECT_EQ(problems.value(0), "bezeichch.txt: 14 lines, not a multiple of 5 (5 per entry)");
+}

@@ -16,6 +16,7 @@
 #include "GuiFixture.h"
 #include "InterfaceTexts.h"
 #include "ProgramWindows.h"
+#include "app/SettingsStore.h"
 #include "app/TextExport.h"
 #include "core/TextCodec.h"
 
@@ -76,8 +77,10 @@ private slots:
     void onlyTheMasterAppliesItsTexts();
     void aTranslationReplacesCaptionsHintsItemsAndMessages();
     void aShortRadioFileKeepsTheSelectionInRange();
+    void aLongRadioFileAddsItems();
     void entriesOfALaterWindowFirst();
     void anUnreadableFileChangesNothing();
+    void aStoredLanguageThatCannotBeLoadedIsNotTakenAtTheStart();
     void aMissingMasterChangesNothing();
     void exportWritesWhatTheTableSays();
     void exportSkipsAControlThatIsGone();
@@ -197,6 +200,37 @@ void LanguagesTest::aShortRadioFileKeepsTheSelectionInRange() {
     QCOMPARE(f.state().RadioGroup3, 0);
 }
 
+void LanguagesTest::aLongRadioFileAddsItems() {
+    LanguageFixture f;
+    QVERIFY(f.start());
+    f.write("bezeichch.txt", entry("Form1", "RadioGroup3", "Joker"));
+    f.write("Radio3.txt.nl", {"hoe vaak", "achterstand", "per positie"});
+    f.write("Radio1.txt.nl", {"a", "b", "c", "d", "e"});
+    f.choose("Niederlndisch1");
+    QList<QRadioButton*> modes = radioItems(f.in<QGroupBox>("Form1", "RadioGroup3"));
+    QCOMPARE(modes.size(), 3);
+    QCOMPARE(modes[2]->text(), QStringLiteral("per positie"));
+    QVERIFY(!modes[2]->isHidden());
+    QVERIFY(modes[1]->isChecked());  // the selected index stays
+    QList<QRadioButton*> plus = radioItems(f.in<QGroupBox>("Form1", "RadioGroup1"));
+    QCOMPARE(plus.size(), 5);
+    QCOMPARE(plus[4]->text(), QStringLiteral("e"));
+    // The new items are items like the others: choosing one sets the group's index, and it stays shown.
+    modes[2]->click();
+    plus[4]->click();
+    QCOMPARE(f.state().RadioGroup3, 2);
+    QCOMPARE(f.state().params.RadioGroup1, 4);
+    f.form->refresh();
+    QVERIFY(modes[2]->isChecked());
+    QVERIFY(plus[4]->isChecked());
+    // A language with the designed count hides them again and limits the selection.
+    f.write("Radio3.txt.en", {"how often", "overdue"});
+    f.choose("Englisch1");
+    QVERIFY(modes[2]->isHidden());
+    QCOMPARE(f.state().RadioGroup3, 1);
+    QVERIFY(modes[1]->isChecked());
+}
+
 void LanguagesTest::entriesOfALaterWindowFirst() {
     LanguageFixture f;
     QVERIFY(f.start());
@@ -226,6 +260,7 @@ void LanguagesTest::anUnreadableFileChangesNothing() {
     f.write("Radio3.txt.pl", {"jak często", "zaległe"});
     QDir(f.home.path()).mkdir("land/meldungen.txt.pl");  // there, but no file
     QString message0 = f.state().messages.text(0);
+    const QString locale = QLocale().name();
     f.choose("Polnisch1");
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.messages.first().contains("meldungen.txt.pl"));
@@ -234,6 +269,32 @@ void LanguagesTest::anUnreadableFileChangesNothing() {
     QCOMPARE(f.state().messages.text(0), message0);
     QCOMPARE(f.state().Sprache, 0);
     QCOMPARE(f.checkedLanguages(), QStringList{"Deutsch1"});
+    // Qt's own texts and the locale stay too.
+    QCOMPARE(QLocale().name(), locale);
+}
+
+// The stored language cannot be loaded at the start: the window stays in the language in effect, and the
+// menu and `Sprache` say so.
+void LanguagesTest::aStoredLanguageThatCannotBeLoadedIsNotTakenAtTheStart() {
+    LanguageFixture f;
+    QVERIFY(ko::saveSettingsFile(f.state().settingsFile, {{"Sprache", 8}}));
+    f.write("bezeichch.txt", entry("Form1", "BitBtn7", "Print"));
+    f.write("bezeichch.txt.pl", {"Drukuj", ""});
+    QDir(f.home.path()).mkdir("land/meldungen.txt.pl");
+    QVERIFY(f.start());
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains("meldungen.txt.pl"));
+    QCOMPARE(f.find<QPushButton>("BitBtn7")->text(), QStringLiteral("Tipp"));
+    QCOMPARE(f.state().Sprache, 0);
+    QCOMPARE(f.checkedLanguages(), QStringList{"Deutsch1"});
+    QCOMPARE(QLocale().language(), QLocale::German);
+    // Once the file can be read, the language can be chosen.
+    QVERIFY(QDir(f.home.path()).rmdir("land/meldungen.txt.pl"));
+    f.choose("Polnisch1");
+    QCOMPARE(f.find<QPushButton>("BitBtn7")->text(), QStringLiteral("Drukuj"));
+    QCOMPARE(f.state().Sprache, 8);
+    QCOMPARE(f.checkedLanguages(), QStringList{"Polnisch1"});
+    QCOMPARE(QLocale().language(), QLocale::Polish);
 }
 
 void LanguagesTest::aMissingMasterChangesNothing() {

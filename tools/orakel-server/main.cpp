@@ -7,12 +7,14 @@
 #include <QRegularExpression>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <thread>
 
 #include "DrawingSource.h"
+#include "GuardedServer.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/TextCodec.h"
@@ -21,16 +23,21 @@
 namespace {
 
 const char* kUsage =
-    "usage: orakel-server --data FILE [--bind ADDRESS] [--port PORT]\n"
+    "usage: orakel-server --data FILE [--bind ADDRESS] [--port PORT] [--header-timeout SECONDS]\n"
     "\n"
     "Answers GET /zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=yyyymmdd with one line per drawing\n"
     "of that date (status 200), status 500 when there is none, 400 for a bad query, 404 elsewhere.\n"
+    "A request that is not whole after the header timeout (408), whose request line and header lines\n"
+    "exceed 16 KiB (431), that comes with a body (413) or that is malformed (400) is refused, and the\n"
+    "connection closes.\n"
     "\n"
     "  --data FILE     a history file ZahlenCH.dat, or a drawings file of lines\n"
     "                  yyyy-mm-dd;n1;n2;n3;n4;n5;n6;extra;lucky;replay;joker\n"
     "                  (read again whenever it changes)\n"
     "  --bind ADDRESS  address to listen on (default 127.0.0.1)\n"
     "  --port PORT     port to listen on (default 8042; 0 takes a free one)\n"
+    "  --header-timeout SECONDS\n"
+    "                  time a client has for a request's line and header lines (default 10)\n"
     "\n"
     "The address listened on and one line per request go to standard error. SIGINT and SIGTERM end it.\n";
 
@@ -38,6 +45,7 @@ struct Options {
     QString data;
     std::string bind = "127.0.0.1";
     int port = 8042;
+    std::chrono::milliseconds headerTimeout{10000};
 };
 
 std::mutex logMutex;
@@ -70,6 +78,12 @@ Options parseOptions(int argc, char** argv) {
             bool ok = false;
             options.port = QString::fromStdString(value).toInt(&ok);
             if (!ok || options.port < 0 || options.port > 65535) usageError("--port takes 0 to 65535");
+        } else if (word == "--header-timeout") {
+            bool ok = false;
+            double seconds = QString::fromStdString(value).toDouble(&ok);
+            if (!ok || !(seconds >= 0.1 && seconds <= 3600))
+                usageError("--header-timeout takes 0.1 to 3600 seconds");
+            options.headerTimeout = std::chrono::milliseconds(std::llround(seconds * 1000));
         } else
             usageError("unknown option");
     }
@@ -90,7 +104,7 @@ void answerDrawings(orakelserver::DrawingSource& source, const httplib::Request&
     QString datum = QString::fromStdString(req.get_param_value("Datum"));
     QDate date = QDate::fromString(datum, QStringLiteral("yyyyMMdd"));
     if (!eightDigits.match(datum).hasMatch() || !date.isValid())
-        return textReply(res, 400, QStringLiteral("Datum=yyyymmdd erwartet, nicht \"%1\"").arg(datum));
+        return textReply(res, 400, QStringLiteral("Datum=yyyymmdd erwartet"));
     auto drawings = source.drawingsOn(ko::dayCount(date));
     if (drawings.empty())
         return textReply(
@@ -140,7 +154,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    httplib::Server server;
+    orakelserver::RequestLimits limits;
+    limits.headDeadline = options.headerTimeout;
+    orakelserver::GuardedServer server(limits, [](const std::string& remote, const std::string& line,
+                                                  int status) {
+        logLine(ko::escapeControlCharacters(QString::fromStdString(remote)) + u' ' +
+                ko::escapeControlCharacters(QString::fromStdString(line)) + u' ' + QString::number(status));
+    });
     server.Get("/zahlen/lotto_neu.asp", [&](const httplib::Request& req, httplib::Response& res) {
         answerDrawings(source, req, res);
     });

@@ -33,6 +33,54 @@ std::optional<QStringList> readChecked(const QString& path, Problems& problems) 
     }
 }
 
+// The languages written with letters of their own: beside A to Z they use only these. A file of one of them
+// that holds other letters was decoded in the wrong encoding (UTF-8 without its byte-order mark reads as
+// Windows-1252) or was written in another language's script.
+struct Script {
+    const char* code;
+    const char* name;
+    bool cyrillic;
+    const char16_t* letters;
+};
+constexpr Script kScripts[] = {
+    {"ru", "Russian", true, u""},
+    {"cz", "Czech", false, u"ÁáČčĎďÉéĚěÍíŇňÓóŘřŠšŤťÚúŮůÝýŽž"},
+    {"pl", "Polish", false, u"ĄąĆćĘęŁłŃńÓóŚśŹźŻż"},
+    {"tr", "Turkish", false, u"ÇçĞğİıÖöŞşÜüÂâÎîÛû"},
+};
+
+bool inScript(const Script& script, QChar ch) {
+    if (ch.unicode() < 0x80) return true;
+    if (script.cyrillic && ch.unicode() >= 0x0400 && ch.unicode() <= 0x04FF) return true;
+    return QStringView(script.letters).contains(ch);
+}
+
+// Names the first line of a file that holds letters foreign to its language.
+void checkScript(const QString& path, const QString& code, const QStringList& lines, Problems& problems) {
+    const Script* script = nullptr;
+    for (const Script& s : kScripts)
+        if (code == QLatin1String(s.code)) script = &s;
+    if (!script) return;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString foreign;
+        for (QChar ch : lines[i])
+            if (ch.isLetter() && !inScript(*script, ch) && !foreign.contains(ch)) foreign += ch;
+        if (foreign.isEmpty()) continue;
+        problems.add(path, QStringLiteral("line %1 holds letters %2 does not use (%3): saved in another "
+                                          "encoding, or without its byte-order mark?")
+                               .arg(i + 1)
+                               .arg(QLatin1String(script->name), foreign));
+        return;
+    }
+}
+
+// A file of one language: read as readChecked does, and its letters checked against the language.
+std::optional<QStringList> readLanguageFile(const QString& path, const QString& code, Problems& problems) {
+    std::optional<QStringList> lines = readChecked(path, problems);
+    if (lines) checkScript(path, code, *lines, problems);
+    return lines;
+}
+
 QString controlName(const QString& window, const QString& control) {
     return window.trimmed() + u' ' + control.trimmed();
 }
@@ -69,7 +117,7 @@ void checkCovered(const QString& master, const std::vector<MasterEntry>& entries
 void checkTranslation(const LanguageFiles& files, size_t entryCount, Problems& problems) {
     // German is the master itself; a translation of it is checked only when there is one.
     if (files.code == QLatin1String("de") && !QFileInfo::exists(files.translation())) return;
-    std::optional<QStringList> lines = readChecked(files.translation(), problems);
+    std::optional<QStringList> lines = readLanguageFile(files.translation(), files.code, problems);
     if (lines && static_cast<size_t>(lines->size()) != 2 * entryCount)
         problems.add(files.translation(),
                      QStringLiteral("%1 lines, %2 expected (two per entry of the master)")
@@ -79,7 +127,7 @@ void checkTranslation(const LanguageFiles& files, size_t entryCount, Problems& p
 
 void checkRadioFiles(const LanguageFiles& files, Problems& problems) {
     for (int group = 1; group <= 3; ++group) {
-        std::optional<QStringList> items = readChecked(files.radio(group), problems);
+        std::optional<QStringList> items = readLanguageFile(files.radio(group), files.code, problems);
         int expected = kRadioItemCounts[group - 1];
         if (items && items->size() != expected)
             problems.add(files.radio(group),
@@ -88,7 +136,7 @@ void checkRadioFiles(const LanguageFiles& files, Problems& problems) {
 }
 
 void checkMessages(const LanguageFiles& files, Problems& problems) {
-    std::optional<QStringList> lines = readChecked(files.messages(), problems);
+    std::optional<QStringList> lines = readLanguageFile(files.messages(), files.code, problems);
     if (!lines) return;
     if (lines->size() < kMessageCount)
         problems.add(files.messages(),
@@ -110,6 +158,11 @@ QStringList checkLanguageFiles(const QString& master, const QStringList& codes,
     Problems problems;
     std::optional<QStringList> masterLines = readChecked(master, problems);
     if (!masterLines) return problems.lines;
+    // A line lost or added shifts every entry after it: names become captions and captions names.
+    if (masterLines->size() % kMasterEntryLines != 0)
+        problems.add(master, QStringLiteral("%1 lines, not a multiple of %2 (%2 per entry)")
+                                 .arg(masterLines->size())
+                                 .arg(kMasterEntryLines));
     std::vector<MasterEntry> entries = masterEntries(*masterLines);
     checkReach(master, entries, controls, problems);
     checkCovered(master, entries, controls, problems);

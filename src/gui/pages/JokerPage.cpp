@@ -27,10 +27,10 @@ void JokerPage::bindDigitChart() {
     ui_->Chart2->setTitleLines(
         {QStringLiteral("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
          QStringLiteral("Weitere Möglichkeiten finden Sie in der Berechnung auf der Seite \"Allgemein\".")});
-    auto* modes = new QButtonGroup(this);
-    modes->addButton(ui_->RadioGroup3Item0, 0);
-    modes->addButton(ui_->RadioGroup3Item1, 1);
-    connect(modes, &QButtonGroup::idClicked, this,
+    modes_ = new QButtonGroup(this);
+    modes_->addButton(ui_->RadioGroup3Item0, 0);
+    modes_->addButton(ui_->RadioGroup3Item1, 1);
+    connect(modes_, &QButtonGroup::idClicked, this,
             [this](int index) { runner_.run([this, index] { state_.RadioGroup3 = index; }); });
     // The digit position of each button; 7 counts all six digits.
     const std::pair<QAbstractButton*, int> positions[] = {
@@ -46,5 +46,6 @@ void JokerPage::bindDigitChart() {
 void JokerPage::showState() {
     display::setText(ui_->Label77, state_.Label77);
     ui_->Chart2->setData(state_.Chart2);
-    display::setChecked(state_.RadioGroup3 == 0 ? ui_->RadioGroup3Item0 : ui_->RadioGroup3Item1, true);
+    // A language file may have given the group more items than it was designed with.
+    if (QAbstractButton* item = modes_->button(state_.RadioGroup3)) display::setChecked(item, true);
 }

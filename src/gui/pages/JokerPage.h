@@ -5,6 +5,8 @@
 
 #include "pages/Page.h"
 
+class QButtonGroup;
+
 namespace Ui {
 class JokerPage;
 }
@@ -21,4 +23,5 @@ private:
     void bindDigitChart();
 
     std::unique_ptr<Ui::JokerPage> ui_;
+    QButtonGroup* modes_ = nullptr;  // the items of RadioGroup3 by their index
 };
