@@ -16,6 +16,7 @@ const char* kIntro =
     "\n"
     "usage: orakel [--home DIR] [--today YYYY-MM-DD] [--config FILE] [--netz-config FILE] [--defaults]\n"
     "              [--lang CODE] COMMAND [ARGUMENTS]\n"
+    "       orakel --help | --version\n"
     "\n"
     "  --home DIR      folder of the history file and of what the program writes\n"
     "                  (default: the per-user data folder)\n"
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
     try {
         if (!words.isEmpty() && words.first() == QStringLiteral("--help")) {
             printHelp();
+            return 0;
+        }
+        if (!words.isEmpty() && words.first() == QStringLiteral("--version")) {
+            std::fputs("orakel " KUGEL_VERSION "\n", stdout);
             return 0;
         }
         cli::Args all(words);

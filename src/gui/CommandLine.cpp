@@ -31,6 +31,8 @@ CommandLine parseCommandLine(const QStringList& words) {
             continue;
         if (words[i] == QStringLiteral("--help"))
             line.help = true;
+        else if (words[i] == QStringLiteral("--version"))
+            line.version = true;
         else
             line.arguments << words[i];
     }
@@ -42,6 +44,7 @@ CommandLine parseCommandLine(const QStringList& words) {
 QString commandLineHelp() {
     return QStringLiteral(
         "usage: kugelorakel [--home DIR] [--config FILE] [--netz-config FILE] [D TIPFILE [--pdf OUT.pdf]]\n"
+        "       kugelorakel --help | --version\n"
         "\n"
         "  --home DIR          the folder for the history and the program's other files\n"
         "                      (default: the per-user data folder)\n"

@@ -10,14 +10,15 @@ struct CommandLine {
     QString settingsFile;      // --config FILE; empty: the per-user file
     QString netzSettingsFile;  // --netz-config FILE; empty: beside the settings file
     QString pdf;        // --pdf OUT.pdf: with "D FILE", the print goes into this file, without any window
-    bool help = false;  // --help
+    bool help = false;     // --help
+    bool version = false;  // --version
     QString error;      // an own option without its value, or --pdf without "D FILE"
     // The words that are not the program's own options, in their order.
     QStringList arguments;
 };
 
 // Reads the words after the program name. Only the program's own options are taken (--home, --config,
-// --netz-config and --pdf, each as "--name VALUE" or "--name=VALUE", and --help); other words are kept, never
+// --netz-config and --pdf, each as "--name VALUE" or "--name=VALUE", --help and --version); other words are kept, never
 // refused.
 CommandLine parseCommandLine(const QStringList& words);
 

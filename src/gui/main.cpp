@@ -20,10 +20,12 @@ QFont programFont() {
     return QFont(family, 9);
 }
 
-// A print into a PDF shows no window, so it needs no display.
-void noDisplayForPdf(int argc, char* argv[]) {
+// A print into a PDF shows no window, and the usage and the version are only printed: none of them needs a
+// display.
+void noDisplayWhereNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--pdf") == 0 || qstrncmp(argv[i], "--pdf=", 6) == 0)
+        if (qstrcmp(argv[i], "--pdf") == 0 || qstrncmp(argv[i], "--pdf=", 6) == 0 ||
+            qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "--version") == 0)
             qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -52,7 +54,7 @@ int runWindow(Application& app, const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    noDisplayForPdf(argc, argv);
+    noDisplayWhereNoWindow(argc, argv);
     Application app(argc, argv);
     // The per-user folders of the history and the settings are named after it. No display name: the
     // window's title is its caption alone.
@@ -62,6 +64,10 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(programFont());
 
     CommandLine line = parseCommandLine(QApplication::arguments().mid(1));
+    if (line.version) {
+        std::fputs("kugelorakel " KUGEL_VERSION "\n", stdout);
+        return 0;
+    }
     if (line.help) {
         std::fputs(commandLineHelp().toLocal8Bit().constData(), stdout);
         return 0;
