@@ -91,7 +91,8 @@ TEST(FileReading, ASettingsFileThatIsAPipeHoldsNoValues) {
                                       "Windows Registry Editor Version 5.00\r\n\r\n"
                                       "[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH]\r\n"
                                       "\"Edit1\"=\"7\"\r\n");
-    EXPECT_TRUE(loadSettingsFile(pipe).isEmpty());
+    ASSERT_TRUE(
+        loadSettingsFile(pipe).isEmpty());  // a store that read the pipe would also wait on it to save
     EXPECT_FALSE(saveSettingsFile(pipe, {{QStringLiteral("Edit1"), QStringLiteral("8")}}));
     EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
