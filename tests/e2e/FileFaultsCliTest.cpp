@@ -18,8 +18,8 @@ QString fileNamed(const kotest::JuneHome& h, const char* name) {
 
 }  // namespace
 
-// On a full disk (files may not grow beyond 64 bytes) each writer says so and ends with 1; the old file stays
-// as it was, and nothing of the new one is left beside it.
+// On a full disk (files may not grow beyond 64 bytes, 256 for the settings) each writer says so and ends with
+// 1; the old file stays as it was, and nothing of the new one is left beside it.
 TEST(FullDisk, EveryWriterReportsItAndKeepsTheOldFile) {
     struct Case {
         const char* name;
@@ -37,10 +37,11 @@ TEST(FullDisk, EveryWriterReportsItAndKeepsTheOldFile) {
          "Tipps/20220105.hks",
          {"--netz-config", "%1/netz.reg", "webscript", "--template", "%1/Swiss.hks", "--row", "1 2 3 4 5 6 3",
           "--date", "2022-01-05"}},
+        // Its lock file (less than 256 bytes) is written first: the disk is full beyond 256 bytes for it.
         {"settings",
          "orakel",
          "OrakelCH.reg",
-         {"--config", "%1/OrakelCH.reg", "settings", "set", "Edit1", "string:3"}},
+         {"--config", "%1/OrakelCH.reg", "settings", "set", "Edit1", "string:" + QString(600, u'3')}},
         {"export-texts", "orakel", "texte.txt", {"export-texts", "%1/texte.txt"}},
         {"window program D --pdf",
          "kugelorakel",
@@ -57,14 +58,20 @@ TEST(FullDisk, EveryWriterReportsItAndKeepsTheOldFile) {
         const QString target = fileNamed(h, c.target);
         kotest::writeFile(target, kOld);
         QStringList args = {"--home", h.home.path(), "--today", "2021-06-10"};
+        // The settings store keeps the values it holds: it starts from a store of its own form.
+        if (QLatin1String(c.name) == QLatin1String("settings"))
+            kotest::runTool("orakel",
+                            args + QStringList{"--config", target, "settings", "set", "Edit2", "string:7"});
+        const QByteArray old = kotest::readFile(target);
         if (QLatin1String(c.tool) == QLatin1String("kugelorakel")) args = {"--home", h.home.path()};
         for (const QString& arg : c.args) args << QString(arg).replace(QStringLiteral("%1"), h.home.path());
 
-        kotest::ToolResult r = kotest::runTool(c.tool, args, 60000, 64);
+        const rlim_t limit = QLatin1String(c.name) == QLatin1String("settings") ? 256 : 64;
+        kotest::ToolResult r = kotest::runTool(c.tool, args, 60000, limit);
 
         EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QFileInfo(target).fileName())) << r.err.toStdString();
-        EXPECT_EQ(kotest::readFile(target), kOld);
+        EXPECT_EQ(kotest::readFile(target), old);
         QDir folder = QFileInfo(target).dir();
         EXPECT_EQ(folder.entryList({QFileInfo(target).fileName() + "*"}, QDir::Files | QDir::Hidden),
                   QStringList{QFileInfo(target).fileName()});

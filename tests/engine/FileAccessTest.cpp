@@ -152,7 +152,7 @@ TEST(FileReading, TipFileLinesAreReadWhole) {
 }
 
 // On a full disk every writer reports the failure and leaves the old file as it was, with no trace of the
-// new one beside it. The disk is "full" beyond 16 bytes: a write past them fails.
+// new one beside it. The disk is "full" beyond 16 bytes (256 for the settings): a write past them fails.
 TEST(FileWriting, AFullDiskLeavesTheOldFileAndIsReported) {
     std::array<TipRow, 14> rows;
     rows[0].boxes = {"3", "12", "17", "25", "33", "41"};
@@ -198,13 +198,18 @@ TEST(FileWriting, AFullDiskLeavesTheOldFileAndIsReported) {
          [&](const QString& folder, const QString&) {
              return throwsFileError([&] { writeNumberReport(folder, {QString(40, u'a')}); });
          }},
+        // The settings store writes its lock file first (less than 256 bytes), then the store.
         {"settings", "OrakelCH.reg",
          [&](const QString&, const QString& p) {
-             return !saveSettingsFile(p, {{QStringLiteral("Edit1"), QStringLiteral("3")},
+             return !saveSettingsFile(p, {{QStringLiteral("Edit1"), QString(600, u'3')},
                                           {QStringLiteral("Edit2"), QStringLiteral("12")}});
          }},
     };
-    const QByteArray old = "alt\r\n";
+    // A store of the settings' own form, as the settings store keeps what it holds; the others take any
+    // bytes.
+    const QByteArray old =
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH]\r\n"
+        "\"Edit1\"=\"7\"\r\n\r\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
@@ -212,7 +217,7 @@ TEST(FileWriting, AFullDiskLeavesTheOldFileAndIsReported) {
         kotest::writeFile(path, old);
         bool reported;
         {
-            kotest::FileSizeLimit fullDisk(16);
+            kotest::FileSizeLimit fullDisk(QLatin1String(c.name) == QLatin1String("settings") ? 256 : 16);
             reported = c.write(dir.path(), path);
         }
         EXPECT_TRUE(reported);
