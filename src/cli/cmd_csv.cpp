@@ -1,9 +1,9 @@
 // orakel import-csv and orakel export-csv: drawings from and to the interchange text format.
-#include <QSaveFile>
 #include <cstdio>
 
 #include "Cli.h"
 #include "core/Errors.h"
+#include "core/TextCodec.h"
 #include "history/DrawingCsv.h"
 
 namespace cli {
@@ -25,10 +25,7 @@ int runImport(const GlobalOptions& options, Args& args) {
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ko::FileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                                .arg(path, file.errorString()));
+    ko::writeFileBytes(path, bytes, QStringLiteral("Die Datei"));
 }
 
 int runExport(const GlobalOptions& options, Args& args) {

@@ -250,7 +250,8 @@ void loadLanguage(const QList<QWidget*>& windows, const ko::LanguageFiles& files
     for (int group = 1; group <= 3; ++group)
         if (auto items = ko::readRadioItems(files, group)) radio[group] = *items;
     std::optional<QStringList> messageLines;
-    if (QFileInfo::exists(files.messages())) messageLines = ko::readTextLines(files.messages());
+    if (QFileInfo::exists(files.messages()))
+        messageLines = ko::readTextLines(files.messages(), ko::kMaxTextFileSize);
 
     for (const TextControl& control : textControls(windows)) {
         ko::ControlTexts current = control.read();

@@ -1,13 +1,15 @@
 // The play slip drawn with QPainter: the page, the PDF and the crosses.
 #include "SlipRender.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "core/Errors.h"
 #include "core/ProgramFolders.h"
+#include "core/TextCodec.h"
 
 namespace render {
 
@@ -55,7 +57,8 @@ QPageLayout slipPageLayout(const ko::PaperFormat& paper) {
 
 QImage loadSlipPicture(const QString& home, ko::SlipLayout layout) {
     QString file = ko::findProgramFile(home, ko::slipPictureFile(layout));
-    return file.isEmpty() ? QImage() : QImage(file);
+    // A pipe or device in the picture's place is not read (it could keep the reader waiting): no picture.
+    return file.isEmpty() || !QFileInfo(file).isFile() ? QImage() : QImage(file);
 }
 
 void paintSlip(QPainter& painter, const ko::SlipPage& page, const QImage& picture) {
@@ -70,24 +73,24 @@ void paintSlip(QPainter& painter, const ko::SlipPage& page, const QImage& pictur
     painter.restore();
 }
 
+// The PDF is made in memory and then written as every file is, so a full disk cannot leave a cut file behind.
 void writeSlipPdf(const ko::SlipPage& page, const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    auto fail = [&] {
-        return ko::FileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                                 .arg(path, file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly)) throw fail();
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Druck des Lottoscheines"));
         writer.setCreator(QStringLiteral("Kugelorakel"));
         writer.setPageLayout(slipPageLayout(page.paper.value_or(ko::kInitialPaper)));
         QPainter painter;
-        if (!painter.begin(&writer)) throw fail();
+        if (!painter.begin(&writer))
+            throw ko::FileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                                    .arg(path, buffer.errorString()));
         paintSlip(painter, page, picture);
         painter.end();
     }
-    if (!file.commit()) throw fail();
+    ko::writeFileBytes(path, bytes, QStringLiteral("Die Datei"));
 }
 
 }  // namespace render

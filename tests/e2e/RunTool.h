@@ -1,10 +1,14 @@
 // Runs the built command-line tools for the end-to-end tests and collects what they print.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <csignal>
+#include <optional>
 
 #include "../engine/TestHistory.h"
 
@@ -28,9 +32,20 @@ inline QProcessEnvironment toolEnvironment() {
     return environment;
 }
 
-inline ToolResult runTool(const QString& name, const QStringList& args, int timeoutMs = 60000) {
+// `fileSizeLimit`, when given, is the most any file the tool writes may grow to: a write past it fails as on
+// a full disk (RLIMIT_FSIZE, with SIGXFSZ ignored).
+inline ToolResult runTool(const QString& name, const QStringList& args, int timeoutMs = 60000,
+                          std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     QProcess process;
     process.setProcessEnvironment(toolEnvironment());
+    if (fileSizeLimit)
+        process.setChildProcessModifier([limit = *fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit lowered{};
+            ::getrlimit(RLIMIT_FSIZE, &lowered);
+            lowered.rlim_cur = limit;
+            ::setrlimit(RLIMIT_FSIZE, &lowered);
+        });
     process.start(toolPath(name), args);
     ToolResult result;
     if (!process.waitForFinished(timeoutMs)) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "FileFaults.h"
 #include "FixtureHttpServer.h"
 #include "TestCertificate.h"
 #include "TestHistory.h"
@@ -281,6 +282,29 @@ TEST(TemplateUpdate, OnlyACompleteNewerTextOverHttpsReplacesTheTemplate) {
         EXPECT_EQ(QDir(run.f.path("Script")).entryList(QDir::Files), QStringList{"Swiss Lotto.hks"})
             << c.name;
     }
+}
+
+// On a full disk a newer template is not taken: the old one stays whole and the check ends as failed.
+TEST(TemplateUpdate, AFullDiskKeepsTheTemplate) {
+    kotest::TestCertificate certificate;
+    if (!certificate.failure.isEmpty()) GTEST_SKIP() << certificate.failure.toStdString();
+    const QByteArray newer = lastModified(kLocalTime.addDays(1));
+    kotest::FixtureHttpServer server(
+        [&](const kotest::FixtureRequest&) {
+            return kotest::FixtureAnswer::http(200, "OK", QByteArray(200, 'n') + "\r\n", newer);
+        },
+        certificate.server);
+    UpdateRun run;
+    run.update.setTimeout(std::chrono::milliseconds(5000));
+    bool started;
+    {
+        kotest::FileSizeLimit fullDisk(16);
+        started = run.run(server.url());
+    }
+    ASSERT_TRUE(started && run.end);
+    EXPECT_EQ(*run.end, TemplateUpdateEnd::Failed);
+    EXPECT_EQ(run.content(), QByteArray("alt"));
+    EXPECT_EQ(QDir(run.f.path("Script")).entryList(QDir::Files), QStringList{"Swiss Lotto.hks"});
 }
 
 TEST(TemplateUpdate, AsksNothingOverPlainHttpOrWithoutATemplate) {

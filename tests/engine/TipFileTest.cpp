@@ -1,12 +1,7 @@
 // Tip files: the written format, the reader's tolerance, loading into locked rows, the proposed file name.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <thread>
-
+#include "FileFaults.h"
 #include "TestHistory.h"
 #include "core/Errors.h"
 #include "tipfiles/TipFile.h"
@@ -98,30 +93,22 @@ TEST(TipFile, ShortFileEmptiesTheRestAndLongFileIsCutAtFourteenLines) {
     EXPECT_EQ(f.state.rows[0].boxes[0], "1");
 }
 
-// The loader reads the fourteen lines it uses and stops: a writer that keeps going (here through a pipe) is
-// cut off after them, however much it has left.
-TEST(TipFile, LoadingReadsOnlyTheLinesItUses) {
+// A pipe in the tip file's place is refused at once, as a file that cannot be read: its writer, which would
+// answer a reader that waits on it with rows and rows, is never waited for and nothing of it reaches the
+// rows.
+TEST(TipFile, APipeIsRefusedAsAnUnreadableFile) {
     TipFolder f;
     QString pipe = f.file("endless.hlt");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    std::signal(SIGPIPE, SIG_IGN);
-    constexpr qint64 kLimit = qint64(64) << 20;
-    qint64 written = 0;
-    std::thread writer([&] {
-        int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY);
-        QByteArray chunk;
-        for (int i = 0; i < 4096; ++i) chunk += "1,2,3,4,5,6,1\r\n";
-        while (fd >= 0 && written < kLimit) {
-            ssize_t n = ::write(fd, chunk.constData(), static_cast<size_t>(chunk.size()));
-            if (n <= 0) break;
-            written += n;
-        }
-        if (fd >= 0) ::close(fd);
-    });
-    f.state.Textladen(pipe);
-    writer.join();
-    EXPECT_EQ(boxesAndLucky(f.state.rows[13]), (QStringList{"1", "2", "3", "4", "5", "6", "1"}));
-    EXPECT_LT(written, kLimit) << "the whole stream was read";
+    QByteArray chunk;
+    for (int i = 0; i < 4096; ++i) chunk += "1,2,3,4,5,6,1\r\n";
+    kotest::PipeWithLateWriter writer(pipe, chunk);
+    try {
+        f.state.Textladen(pipe);
+        ADD_FAILURE() << "the pipe was read";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(pipe)) << e.message().toStdString();
+    }
+    EXPECT_TRUE(f.state.rows[13].isEmpty());
 }
 
 TEST(TipFile, UnreadableFileLeavesTheUnlockedRowsCleared) {

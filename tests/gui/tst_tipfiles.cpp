@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 
+#include "../engine/FileFaults.h"
 #include "GuiFixture.h"
 #include "ModalAnswer.h"
 #include "UrlCatcher.h"
@@ -86,6 +88,7 @@ private slots:
     void theDialogsGetTheirFilterBack();
     void aCancelledLoadStillEvaluates();
     void theDialogsStartInTheLastFolderUsed();
+    void anUnreadableTipFileIsReported_data();
     void anUnreadableTipFileIsReported();
     void thePrintoutIsWrittenAndOpened();
     void aPrintoutThatCannotBeMadeOpensNothing();
@@ -205,18 +208,33 @@ void TipFilesTest::aCancelledLoadStillEvaluates() {
     QCOMPARE(f.find<QLabel>("Label24")->text(), QStringLiteral("6 + G"));  // row 3 checked against 2 June
 }
 
+void TipFilesTest::anUnreadableTipFileIsReported_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << QString();
+    QTest::newRow("larger than 1 MiB") << QStringLiteral("large");
+    QTest::newRow("a named pipe") << QStringLiteral("pipe");
+}
+
 void TipFilesTest::anUnreadableTipFileIsReported() {
+    QFETCH(QString, kind);
     FormFixture f;
     QVERIFY(f.start());
     typeRow(f, 0, {"1", "2", "3", "4", "5", "6"}, "-");
     f.find<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 6, 2));
+    const QString path = f.home.filePath(QStringLiteral("fehlt.hlt"));
     FileAnswer answer;
-    answer.path = f.home.filePath(QStringLiteral("fehlt.hlt"));
+    answer.path = path;
+    // A pipe's writer answers only a reader that waits on it: a load that should refuse the pipe gets rows.
+    std::optional<kotest::PipeWithLateWriter> pipe;
+    if (kind == QStringLiteral("pipe")) pipe.emplace(path, "7,8,9,10,11,12,3\r\n");
+    if (kind == QStringLiteral("large"))
+        kotest::writeFile(path, "7,8,9,10,11,12,3\r\n" + QByteArray(1 << 20, ' '));
     answerFileDialogs(f, answer);
 
     QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
 
     QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages[0].contains(path), qPrintable(f.messages[0]));
     QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));  // cleared before the file was opened
     QCOMPARE(f.state().Datum1, day(2021, 6, 9));          // and no evaluation
 }

@@ -69,9 +69,10 @@ LanguageTexts::LanguageTexts(std::vector<MasterEntry> entries, std::optional<QSt
 
 std::optional<LanguageTexts> LanguageTexts::load(const LanguageFiles& files) {
     if (!QFileInfo::exists(files.master)) return std::nullopt;
-    std::vector<MasterEntry> entries = masterEntries(readTextLines(files.master));
+    std::vector<MasterEntry> entries = masterEntries(readTextLines(files.master, kMaxTextFileSize));
     std::optional<QStringList> translation;
-    if (QFileInfo::exists(files.translation())) translation = readTextLines(files.translation());
+    if (QFileInfo::exists(files.translation()))
+        translation = readTextLines(files.translation(), kMaxTextFileSize);
     return LanguageTexts(std::move(entries), std::move(translation));
 }
 
@@ -94,7 +95,7 @@ TextAssignment LanguageTexts::assignment(int k) const {
 std::optional<QStringList> readRadioItems(const LanguageFiles& files, int group) {
     QString path = files.radio(group);
     if (!QFileInfo::exists(path)) return std::nullopt;
-    return readTextLines(path);
+    return readTextLines(path, kMaxTextFileSize);
 }
 
 }  // namespace ko

@@ -26,7 +26,7 @@ std::optional<QStringList> readChecked(const QString& path, Problems& problems) 
         return std::nullopt;
     }
     try {
-        return readTextLines(path);
+        return readTextLines(path, kMaxTextFileSize);
     } catch (const FileError& error) {
         problems.add(path, error.message());
         return std::nullopt;

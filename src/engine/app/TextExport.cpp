@@ -2,7 +2,6 @@
 #include "app/TextExport.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include "core/Errors.h"
@@ -62,10 +61,7 @@ QStringList masterLines(const std::vector<MasterEntry>& entries) {
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
-        throw FileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                            .arg(path, file.errorString()));
+    writeFileBytes(path, bytes, QStringLiteral("Die Datei"));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void MessageList::setLines(QStringList lines) {
 
 bool MessageList::loadFile(const QString& path) {
     if (!QFileInfo::exists(path)) return false;
-    setLines(readTextLines(path));
+    setLines(readTextLines(path, kMaxTextFileSize));
     return true;
 }
 

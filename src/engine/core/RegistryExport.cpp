@@ -1,6 +1,7 @@
 // The text form of a registry export: one key's typed values as regedit writes them, and files of that form.
 #include "core/RegistryExport.h"
 
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QStringDecoder>
@@ -146,6 +147,13 @@ QString dataText(const QVariant& value) {
     return QStringLiteral("hex(1):") + hexList(utf16.encode(text + QChar(0)));
 }
 
+// QSettings would open a pipe in the file's place and wait for its other end: a name that holds anything but
+// a regular file is treated as a file that cannot be read.
+bool holdsNoRegularFile(const QString& path) {
+    QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 }  // namespace
 
 bool readRegistryKey(QIODevice& device, QSettings::SettingsMap& values, const QString& keyPath) {
@@ -173,10 +181,15 @@ bool writeRegistryKey(QIODevice& device, const QSettings::SettingsMap& values, c
         lines << quoted(it.key()) + u'=' + dataText(it.value());
     lines << QString();
     QByteArray bytes = joinCrLf(lines).toUtf8();
-    return device.write(bytes) == bytes.size();
+    if (device.write(bytes) != bytes.size()) return false;
+    // QSettings writes through a QSaveFile, whose commit() would put the file in place even when writing out
+    // its buffer failed (a full disk): the buffer is written out here, where a failure can still be told.
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    return file == nullptr || file->flush();
 }
 
 RegistryValues loadRegistryFile(const QString& path, QSettings::Format format) {
+    if (holdsNoRegularFile(path)) return {};
     QSettings store(QFileInfo(path).absoluteFilePath(), format);
     RegistryValues values;
     for (const QString& name : store.allKeys()) values.insert(name, store.value(name));
@@ -184,6 +197,7 @@ RegistryValues loadRegistryFile(const QString& path, QSettings::Format format) {
 }
 
 bool saveRegistryFile(const QString& path, QSettings::Format format, const RegistryValues& values) {
+    if (holdsNoRegularFile(path)) return false;
     QSettings store(QFileInfo(path).absoluteFilePath(), format);
     if (store.status() == QSettings::AccessError) return false;
     for (auto it = values.cbegin(); it != values.cend(); ++it) store.setValue(it.key(), it.value());

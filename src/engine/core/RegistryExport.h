@@ -34,11 +34,12 @@ QSettings::Format registryFormat() {
     return format;
 }
 
-// Every value of a file in such a format. A missing or unreadable file
-// gives none, a damaged one what could be parsed; reading never changes the file.
+// Every value of a file in such a format. A missing or unreadable file (a pipe, a device or a folder in its
+// place included) gives none, a damaged one what could be parsed; reading never changes the file.
 RegistryValues loadRegistryFile(const QString& path, QSettings::Format format);
 // Writes these values into the file in one atomic replacement; values it holds besides them stay.
-// False when the file could not be written (an existing file that cannot be read is left alone).
+// False when the file could not be written, a full disk included; an existing file that cannot be read, or a
+// pipe, device or folder in its place, is left alone, and so is the old file when writing fails.
 bool saveRegistryFile(const QString& path, QSettings::Format format, const RegistryValues& values);
 
 // A value by name, the case of the letters aside as in the registry.

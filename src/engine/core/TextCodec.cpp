@@ -1,9 +1,15 @@
 // Text decoding and encoding.
 #include "core/TextCodec.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 
 #include "core/Errors.h"
 
@@ -100,14 +106,67 @@ QString escapeControlCharacters(QStringView text) {
 
 namespace {
 
-FileError unreadable(const QFile& file) {
-    return FileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
-                         .arg(file.fileName(), file.errorString()));
+constexpr qint64 kChunkSize = 65536;
+
+FileError unreadable(const QString& path, const QString& fileKind, const QString& reason) {
+    return FileError(QStringLiteral("%1 \"%2\" kann nicht gelesen werden: %3").arg(fileKind, path, reason));
 }
 
-void openForReading(QFile& file) {
-    if (!file.open(QIODevice::ReadOnly)) throw unreadable(file);
+FileError tooLarge(const QString& path, const QString& fileKind, qint64 maxSize) {
+    QString limit = maxSize % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(maxSize >> 20)
+                                             : QStringLiteral("%1 Bytes").arg(maxSize);
+    return FileError(
+        QStringLiteral("%1 \"%2\" ist größer als %3 und wird nicht gelesen.").arg(fileKind, path, limit));
 }
+
+// A file opened for reading that is known to be a regular file of at most the allowed size. The name is
+// opened without blocking, so a pipe without a writer is found out rather than waited on.
+class CheckedReader {
+public:
+    CheckedReader(const QString& path, qint64 maxSize, const QString& fileKind)
+        : path_(path), kind_(fileKind), maxSize_(maxSize) {
+        int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) throw unreadable(path, kind_, qt_error_string(errno));
+        struct stat st {};
+        QString refusal;
+        if (::fstat(fd, &st) != 0)
+            refusal = qt_error_string(errno);
+        else if (!S_ISREG(st.st_mode))
+            refusal = QStringLiteral("keine gewöhnliche Datei");
+        else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+            refusal = qt_error_string(errno);
+        if (!refusal.isEmpty()) {
+            ::close(fd);
+            throw unreadable(path, kind_, refusal);
+        }
+        if (maxSize_ != kAnySize && st.st_size > maxSize_) {
+            ::close(fd);
+            throw tooLarge(path, kind_, maxSize_);
+        }
+        size_ = st.st_size;
+        if (!file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw unreadable(path, kind_, file_.errorString());
+        }
+    }
+
+    qint64 size() const { return size_; }
+
+    // The next piece of the file; empty at its end. A file that grew past the limit while it is read is
+    // refused as one that was too large from the start.
+    QByteArray next() {
+        QByteArray chunk = file_.read(kChunkSize);
+        if (file_.error() != QFileDevice::NoError) throw unreadable(path_, kind_, file_.errorString());
+        read_ += chunk.size();
+        if (maxSize_ != kAnySize && read_ > maxSize_) throw tooLarge(path_, kind_, maxSize_);
+        return chunk;
+    }
+
+private:
+    QFile file_;
+    QString path_, kind_;
+    qint64 maxSize_, size_ = 0, read_ = 0;
+};
 
 // Decodes a file piece by piece as decodeText does the whole: the byte-order mark at its start decides, once;
 // bytes that open a later piece are text like any other.
@@ -137,10 +196,10 @@ private:
     QStringDecoder decoder_;
 };
 
-// Gathers lines from decoded text as splitLines does, keeping at most `maxLength` characters of each.
+// Gathers whole lines from decoded text as splitLines does.
 class LineGatherer {
 public:
-    LineGatherer(int count, int maxLength) : count_(count), maxLength_(maxLength) {}
+    explicit LineGatherer(int count) : count_(count) {}
     bool full() const { return lines_.size() >= count_; }
     void add(QStringView text) {
         for (QChar ch : text) {
@@ -154,7 +213,7 @@ public:
                 endLine();
             } else {
                 started_ = true;
-                if (line_.size() < maxLength_) line_ += ch;
+                line_ += ch;
             }
         }
     }
@@ -170,7 +229,7 @@ private:
         started_ = false;
     }
 
-    int count_, maxLength_;
+    int count_;
     QStringList lines_;
     QString line_;
     bool started_ = false, afterCr_ = false;
@@ -178,12 +237,16 @@ private:
 
 }  // namespace
 
-QStringList readTextLines(const QString& path) {
-    QFile file(path);
-    openForReading(file);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw unreadable(file);
-    return splitLines(decodeText(bytes));
+QByteArray readFileBytes(const QString& path, qint64 maxSize, const QString& fileKind) {
+    CheckedReader reader(path, maxSize, fileKind);
+    QByteArray bytes;
+    bytes.reserve(std::min(reader.size(), qint64(64) << 20));
+    for (QByteArray chunk = reader.next(); !chunk.isEmpty(); chunk = reader.next()) bytes += chunk;
+    return bytes;
+}
+
+QStringList readTextLines(const QString& path, qint64 maxSize) {
+    return splitLines(decodeText(readFileBytes(path, maxSize)));
 }
 
 QByteArray textFileBytes(const QStringList& lines) {
@@ -200,19 +263,20 @@ void writeTextLines(const QString& path, const QStringList& lines, const QString
 
 void writeFileBytes(const QString& path, const QByteArray& bytes, const QString& fileKind) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // The write is buffered, and commit() would put the file in place even when writing the buffer out
+    // failed: the flush is checked first. A file not committed is removed when `file` goes.
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    if (!written || !file.commit())
         throw FileError(QStringLiteral("%1 \"%2\" kann nicht geschrieben werden: %3")
                             .arg(fileKind, path, file.errorString()));
 }
 
-QStringList readFirstTextLines(const QString& path, int count, int maxLength) {
-    QFile file(path);
-    openForReading(file);
+QStringList readFirstTextLines(const QString& path, int count, qint64 maxSize) {
+    CheckedReader reader(path, maxSize, QStringLiteral("Die Datei"));
     ChunkDecoder decoder;
-    LineGatherer lines(count, maxLength);
+    LineGatherer lines(count);
     while (!lines.full()) {
-        QByteArray chunk = file.read(65536);
-        if (file.error() != QFileDevice::NoError) throw unreadable(file);
+        QByteArray chunk = reader.next();
         if (chunk.isEmpty()) break;
         lines.add(decoder.decode(chunk));
     }

@@ -25,17 +25,31 @@ QByteArray textFileBytes(const QStringList& lines);
 // cannot steer a terminal.
 QString escapeControlCharacters(QStringView text);
 
-// Reads a whole file; throws FileError when it cannot be read.
-QStringList readTextLines(const QString& path);
+// The most a tip file, a value list or a language file may hold: each needs a few kilobytes, and a larger one
+// is refused rather than read.
+inline constexpr qint64 kMaxTextFileSize = qint64(1) << 20;
+// No limit but the memory's.
+inline constexpr qint64 kAnySize = -1;
+
+// The bytes of a whole file. Only a regular file is read: a pipe, a device or a folder is reported as a file
+// that cannot be read, at once, without waiting for a writer; so is a file of more than `maxSize` bytes
+// (unless it is kAnySize). Throws FileError naming `fileKind` ("Die Datei") when it cannot be read.
+QByteArray readFileBytes(const QString& path, qint64 maxSize = kAnySize,
+                         const QString& fileKind = QStringLiteral("Die Datei"));
+// The lines of a whole file, read as readFileBytes reads it; throws FileError when it cannot be read.
+QStringList readTextLines(const QString& path, qint64 maxSize = kAnySize);
+// The first `count` lines of a file, whole, split as splitLines does; the file is read only as far as those
+// lines reach. The file is checked as readFileBytes checks it. Throws FileError when it cannot be read.
+QStringList readFirstTextLines(const QString& path, int count, qint64 maxSize = kMaxTextFileSize);
+
 // Writes the lines with CR LF in Windows-1252 (a character the code page lacks becomes "?", as the system's
 // conversion does), replacing any file of that name only once all is written. Throws FileError naming
 // `fileKind` ("Die Tippdatei") when it cannot; an old file then stays as it was.
 void writeTextLines(const QString& path, const QStringList& lines, const QString& fileKind);
-// Writes the bytes, replacing any file of that name only once all is written. Throws FileError naming
-// `fileKind` when it cannot; an old file then stays as it was.
+// Writes the bytes, replacing any file of that name only once all of them are on the disk: every write and
+// the flush are checked before the new file takes the old one's place. Throws FileError naming `fileKind`
+// when it cannot (a full disk, say); an old file then stays as it was. Every file the program writes whole
+// goes this way.
 void writeFileBytes(const QString& path, const QByteArray& bytes, const QString& fileKind);
-// The first `count` lines of a file, split as splitLines does, each cut after `maxLength` characters; the
-// file is read only as far as those lines reach. Throws FileError when it cannot be read.
-QStringList readFirstTextLines(const QString& path, int count, int maxLength = 4096);
 
 }  // namespace ko

@@ -123,7 +123,8 @@ void NumberChoice::SpeedButton1Save(const QString& path) {
 }
 
 void NumberChoice::SpeedButton2Load(const QString& path) {
-    QStringList lines = readTextLines(path);
+    // Only the lines of the 42 numbers are read; a file larger than any value list is refused.
+    QStringList lines = readFirstTextLines(path, 42, kMaxTextFileSize);
     for (int n = 1; n <= 42; ++n) {
         QString line = n <= lines.size() ? lines[n - 1] : QString();
         setChecked(n, !line.isEmpty());

@@ -31,6 +31,28 @@ FileIdentity identityOf(const struct stat& st) {
                         static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
+// Opens `path` as open(2) does, but only as a regular file: a pipe in the history's place would otherwise
+// keep the program waiting for its other end. Throws FileError, beginning with `what`, when it cannot.
+int openRegular(const QString& path, int flags, const QString& what) {
+    QByteArray name = QFile::encodeName(path);
+    const QString notRegular = QStringLiteral("keine gewöhnliche Datei");
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, notRegular));
+    int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) throw fileError(what, path, errno);
+    QString refusal;
+    if (::fstat(fd, &st) != 0)
+        refusal = systemError(errno);
+    else if (!S_ISREG(st.st_mode))
+        refusal = notRegular;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = systemError(errno);
+    if (refusal.isEmpty()) return fd;
+    ::close(fd);
+    throw FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, refusal));
+}
+
 }  // namespace
 
 std::optional<FileIdentity> fileIdentityOf(const QString& path) {
@@ -116,8 +138,7 @@ FileError tooLarge(const QString& path, int64_t size) {
 // when it changed while it was read (so the next access reads it again).
 FileIdentity readInUnits(const QString& path, size_t unit,
                          const std::function<void(const uint8_t* units, size_t count)>& take) {
-    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw fileError(QStringLiteral("Die Datei kann nicht gelesen werden:"), path, errno);
+    int fd = openRegular(path, O_RDONLY, QStringLiteral("Die Datei kann nicht gelesen werden:"));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -228,9 +249,8 @@ std::shared_ptr<const HistorySnapshot> HistoryFile::snapshot() {
 void HistoryFile::createEmpty() {
     if (exists()) return;
     WriterLock lock(path_, lockWait_);
-    int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw fileError(QStringLiteral("Die Ziehungsdatei kann nicht angelegt werden:"), path_, errno);
+    int fd = openRegular(path_, O_WRONLY | O_CREAT,
+                         QStringLiteral("Die Ziehungsdatei kann nicht angelegt werden:"));
     ::close(fd);
     syncFolderOf(path_);
 }
@@ -263,9 +283,8 @@ void HistoryFile::rewrite(const std::vector<TZiehung>& records, const QString& t
 }
 
 void HistoryFile::appendLocked(const HistorySnapshot& current, std::vector<TZiehung> records) {
-    int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw fileError(QStringLiteral("Die Ziehungsdatei kann nicht geschrieben werden:"), path_, errno);
+    int fd = openRegular(path_, O_WRONLY | O_CREAT,
+                         QStringLiteral("Die Ziehungsdatei kann nicht geschrieben werden:"));
     try {
         off_t offset = static_cast<off_t>(current.size() * TZiehung::kSize);
         writeAll(fd, toBytes(records), offset, path_);

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+
+#include "core/Errors.h"
+#include "core/TextCodec.h"
 
 namespace ko {
 
@@ -93,9 +95,11 @@ TemplateUpdateEnd TemplateUpdate::replaceIfNewer(QNetworkReply* reply) {
     QFileInfo local(templatePath_);
     if (!local.isFile()) return TemplateUpdateEnd::Failed;
     if (!serverTime.isValid() || serverTime <= local.lastModified()) return TemplateUpdateEnd::NotNewer;
-    QSaveFile file(templatePath_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size() || !file.commit())
+    try {
+        writeFileBytes(templatePath_, body_, QStringLiteral("Die Script-Vorlage"));
+    } catch (const FileError&) {
         return TemplateUpdateEnd::Failed;
+    }
     return TemplateUpdateEnd::Replaced;
 }
 

@@ -3,7 +3,6 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStringEncoder>
 #include <algorithm>
@@ -36,13 +35,7 @@ QByteArray encodedLike(const QByteArray& templateBytes, const QString& text) {
 }
 
 QByteArray readTemplate(const QString& path) {
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Die Script-Vorlage \"%1\" kann nicht gelesen werden: %2")
-                            .arg(path, file.errorString()));
-    return bytes;
+    return readFileBytes(path, kAnySize, QStringLiteral("Die Script-Vorlage"));
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ void saveTipFile(const std::array<TipRow, 14>& rows, const QString& path) {
 }
 
 std::array<TipLine, 14> readTipFile(const QString& path) {
-    // Only the lines of the fourteen rows are read, however large the file.
-    QStringList lines = readFirstTextLines(path, 14);
+    // Only the lines of the fourteen rows are read, each whole; a file larger than any tip file is refused.
+    QStringList lines = readFirstTextLines(path, 14, kMaxTextFileSize);
     std::array<TipLine, 14> rows;
     for (int r = 0; r < 14; ++r) rows[r] = splitTipLine(lines.value(r));
     return rows;
