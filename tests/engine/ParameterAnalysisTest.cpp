@@ -198,6 +198,7 @@ TEST(ParameterAnalysis, StoppedRunWritesNoReport) {
     EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 9)) << "the drawing reached stays shown";
     EXPECT_TRUE(f.host.messages.isEmpty());
     EXPECT_EQ(f.state.statusPanel1, "m55") << "stopped, no report";
+    EXPECT_TRUE(messageIsRead(55)) << "so the check of the language files asks every language for it";
 }
 
 TEST(ParameterAnalysis, StopDuringACalculation) {
