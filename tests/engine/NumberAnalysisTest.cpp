@@ -29,7 +29,7 @@ std::vector<TZiehung> sixDrawings() {
 
 struct NumberFixture : kotest::BasicFixture<AskingHost> {
     explicit NumberFixture(const std::vector<TZiehung>& records = sixDrawings()) : BasicFixture(records) {
-        state.messages = numberedMessages();
+        state.messages = replayMessages();
         state.setDateTimePicker2(dayCount(QDate(2021, 1, 1)));
     }
     QString run(QDate from, const QString& threshold = QStringLiteral("6"), const ReplayHooks& hooks = {}) {
@@ -66,14 +66,12 @@ TEST(NumberAnalysis, FourTables) {
     EXPECT_EQ(kotest::readFile(path), richTextDocument(expected));
     EXPECT_TRUE(f.host.questions.isEmpty()) << "no drawing repeats six numbers of an earlier one";
 
-    // The newest drawing is shown, row 1 holds the numbers analysed last, checked against it.
+    // The newest drawing is shown; the rows are the user's again (here all empty).
     EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 19));
     EXPECT_EQ(dateOf(f.state.DateTimePicker1), QDate(2021, 6, 19));
     EXPECT_EQ(f.state.Position, 5);
     EXPECT_TRUE(f.state.Label29.startsWith("Sa 19.06.21")) << f.state.Label29.toStdString();
-    EXPECT_EQ(f.state.rows[0].boxes, (std::array<QString, 6>{"20", "21", "22", "23", "24", "25"}));
-    EXPECT_EQ(f.state.rows[0].hitsLabel, "2");
-    EXPECT_TRUE(f.state.rows[1].isEmpty());
+    for (const TipRow& row : f.state.rows) EXPECT_TRUE(row.isEmpty());
     EXPECT_EQ(f.state.aktDatum, f.state.DateTimePicker2);
     EXPECT_FALSE(f.state.replayRunning());
 }
@@ -93,9 +91,10 @@ TEST(NumberAnalysis, QuestionAtTheThreshold) {
     // 5 June against 2 June (3 hits), then 9 June against 2 June (2 hits).
     EXPECT_EQ(f.host.questions, (QStringList{"m8|m602.06.2021  m7", "m8|m602.06.2021  m7"}));
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.rtf")));
-    // Left as the question found it: the drawing asked about in the check drawing, row 1 analysed.
+    // Left as the question found it: the drawing asked about in the check drawing, the position of the
+    // drawing analysed; the rows are the user's again.
     EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 2));
-    EXPECT_EQ(f.state.rows[0].boxes, (std::array<QString, 6>{"1", "2", "10", "11", "12", "13"}));
+    EXPECT_TRUE(f.state.rows[0].isEmpty());
     EXPECT_EQ(f.state.Position, 2);
     EXPECT_FALSE(f.state.replayRunning());
 }
@@ -129,6 +128,41 @@ TEST(NumberAnalysis, ProgressAndStop) {
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 5}, {1, 5}}));
     EXPECT_EQ(panels, (QStringList{"12.06.2021|02.06.2021", "19.06.2021|05.06.2021"}));
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.rtf")));
+    EXPECT_EQ(f.state.statusPanel1, "m55") << "stopped, no report";
+}
+
+// However the analysis ends, the rows, their lucky numbers and locks are the user's again, checked against
+// the drawing it ends on; the run's other effects stay.
+TEST(NumberAnalysis, TheUserRowsComeBack) {
+    enum class End { Finished, Stopped, AnsweredNo };
+    for (End end : {End::Finished, End::Stopped, End::AnsweredNo}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        NumberFixture f;
+        f.setRow(0, {"20", "21", "22", "30", "31", "32"}, "4");
+        f.setRow(1, {"1", "2", "3", "4", "5", "6"}, "2");
+        f.state.rows[1].locked = true;
+        f.setRow(5, {"7", "8", "9"});
+        const std::array<TipRow, 14> before = f.state.rows;
+        ReplayHooks hooks;
+        if (end == End::Stopped)
+            hooks.progress = [&](int done, int) {
+                if (done == 2) f.state.stopReplay();
+            };
+        if (end == End::AnsweredNo) f.host.noAt = 1;
+        const QString path = f.run(QDate(2021, 6, 2), end == End::AnsweredNo ? "2" : "6", hooks);
+        EXPECT_EQ(path.isEmpty(), end != End::Finished);
+        for (int r = 0; r < 14; ++r) {
+            EXPECT_EQ(f.state.rows[r].boxes, before[r].boxes) << "row " << r + 1;
+            EXPECT_EQ(f.state.rows[r].lucky, before[r].lucky) << "row " << r + 1;
+            EXPECT_EQ(f.state.rows[r].locked, before[r].locked) << "row " << r + 1;
+        }
+        // Checked against the drawing the run ends on: 19 June after the whole run (1 2 3 4 20 21).
+        if (end == End::Finished) {
+            EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 19));
+            EXPECT_EQ(f.state.rows[0].hitsLabel, "2");
+            EXPECT_EQ(f.state.rows[1].hitsLabel, "4");
+        }
+    }
 }
 
 TEST(NumberAnalysis, DayFilterStepsOverSwitchedOffDays) {

@@ -28,7 +28,7 @@ std::vector<TZiehung> steps() {
 // the lucky numbers of the empty rows.
 struct AnalysisFixture : kotest::Fixture {
     explicit AnalysisFixture(const std::vector<TZiehung>& records = steps()) : Fixture(records) {
-        state.messages = numberedMessages();
+        state.messages = replayMessages();
         state.setToday(QDate(2021, 7, 1));
         state.setDateTimePicker2(dayCount(QDate(2021, 1, 1)));
         setRow(0, {"1", "2", "3", "4", "5", "6"});
@@ -46,7 +46,7 @@ struct AnalysisFixture : kotest::Fixture {
 QStringList reportOf(std::array<int, 7> saturday, std::array<int, 7> wednesday, int steps) {
     ParameterSums sums;
     for (int i = 0; i <= 6; ++i) sums.saturday[i][0] = saturday[i], sums.wednesday[i][0] = wednesday[i];
-    return parameterReport(sums, steps, numberedMessages());
+    return parameterReport(sums, steps, replayMessages());
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ TEST(ParameterAnalysis, ReportLayout) {
     sums.wednesday[3] = {7, 2};
     sums.saturday[6] = {1, 0};
     EXPECT_EQ(
-        parameterReport(sums, 12, numberedMessages()),
+        parameterReport(sums, 12, replayMessages()),
         (QStringList{"m33", "0x\t=>\t0\t=>\t0", "0x + ZZ\t=>\t0\t=>\t0", "1x\t=>\t0\t=>\t0",
                      "1x + ZZ\t=>\t0\t=>\t0", "2x\t=>\t0\t=>\t0", "2x + ZZ\t=>\t0\t=>\t0", "3x\t=>\t5\t=>\t7",
                      "3x + ZZ\t=>\t1\t=>\t2", "4x\t=>\t0\t=>\t0", "4x + ZZ\t=>\t0\t=>\t0", "5x\t=>\t0\t=>\t0",
@@ -197,6 +197,8 @@ TEST(ParameterAnalysis, StoppedRunWritesNoReport) {
     EXPECT_TRUE(f.state.params.CheckBox[20]);
     EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 9)) << "the drawing reached stays shown";
     EXPECT_TRUE(f.host.messages.isEmpty());
+    EXPECT_EQ(f.state.statusPanel1, "m55") << "stopped, no report";
+    EXPECT_TRUE(messageIsRead(55)) << "so the check of the language files asks every language for it";
 }
 
 TEST(ParameterAnalysis, StopDuringACalculation) {
@@ -210,6 +212,48 @@ TEST(ParameterAnalysis, StopDuringACalculation) {
     EXPECT_TRUE(f.run(QDate(2021, 6, 2), "1", hooks).isEmpty());
     EXPECT_EQ(attempts, 3) << "the calculation under way stops at once";
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.txt")));
+    EXPECT_EQ(f.state.statusPanel1, "m55") << "stopped, no report";
+}
+
+// However the analysis ends, the rows, their lucky numbers and locks are the user's again, checked against
+// the drawing it ends on; the run's other effects stay.
+TEST(ParameterAnalysis, TheUserRowsComeBack) {
+    enum class End { Finished, Stopped, StoppedInACalculation, Failed };
+    for (End end : {End::Finished, End::Stopped, End::StoppedInACalculation, End::Failed}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        AnalysisFixture f;
+        f.state.params.UpDown[8] = 4;  // rows 2 to 4 computed at every step
+        f.setRow(1, {"7", "8", "9", "10", "11", "12"}, "5");
+        f.setRow(3, {"40", "41"});
+        f.setRow(6, {"13", "14", "15", "16", "17", "18"}, "6");
+        f.state.rows[6].locked = true;
+        if (end == End::Failed) f.state.rows[9].locked = true;  // a locked row without numbers
+        const std::array<TipRow, 14> before = f.state.rows;
+        ReplayHooks hooks;
+        int attempts = 0;
+        if (end == End::Stopped)
+            hooks.progress = [&](int done, int) {
+                if (done == 3) f.state.stopReplay();
+            };
+        if (end == End::StoppedInACalculation)
+            hooks.attempt = [&](const CalculationProgress&) {
+                if (++attempts == 5) f.state.stopReplay();
+            };
+        const QString path = f.run(QDate(2021, 6, 2), "99", hooks);
+        EXPECT_EQ(path.isEmpty(), end != End::Finished);
+        EXPECT_EQ(f.host.messages.size(), end == End::Failed ? 1 : 0);
+        for (int r = 0; r < 14; ++r) {
+            EXPECT_EQ(f.state.rows[r].boxes, before[r].boxes) << "row " << r + 1;
+            EXPECT_EQ(f.state.rows[r].lucky, before[r].lucky) << "row " << r + 1;
+            EXPECT_EQ(f.state.rows[r].locked, before[r].locked) << "row " << r + 1;
+        }
+        if (end == End::Finished) {
+            // Checked against the newest drawing, 23 June (34 to 39): no hits for rows 1, 2 and 7.
+            EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 23));
+            EXPECT_EQ(f.state.rows[1].hitsLabel, "0");
+            EXPECT_EQ(f.state.Statistik[0][0], 3);
+        }
+    }
 }
 
 TEST(ParameterAnalysis, MissingHistory) {

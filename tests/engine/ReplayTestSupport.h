@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/MainState.h"
+#include "app/TextCheck.h"
 #include "core/Host.h"
 
 namespace kotest {
@@ -26,9 +27,10 @@ public:
     }
 };
 
-inline ko::MessageList numberedMessages() {
+// Line N reads "mN", for every message the program has.
+inline ko::MessageList replayMessages() {
     QStringList lines;
-    for (int n = 0; n <= 54; ++n) lines << QStringLiteral("m%1").arg(n);
+    for (int n = 0; n < ko::kMessageCount; ++n) lines << QStringLiteral("m%1").arg(n);
     ko::MessageList messages;
     messages.setLines(lines);
     return messages;

@@ -51,7 +51,7 @@ void expectSameChart(const ko::ChartData& a, const ko::ChartData& b, const char*
 TEST(StatisticFunctions, GiveWhatTheButtonsShowForTheSameInputs) {
     auto snapshot = ko::HistorySnapshot::fromRecords(mixedWeeks(), {});
     ko::MessageList messages;
-    messages.setLines(numberedMessages());
+    messages.setLines(statisticsMessageLines());
     // Only Wednesdays, from the first drawing's date to the fourth's.
     const st::StatisticInput input{*snapshot, day(2021, 5, 29), day(2021, 6, 9), {false, true}, messages};
     for (const Case& c : kCases) {

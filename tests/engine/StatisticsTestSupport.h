@@ -10,7 +10,7 @@
 namespace kotest {
 
 // Line N reads "MN", so a title shows which lines it was built from.
-inline QStringList numberedMessages() {
+inline QStringList statisticsMessageLines() {
     QStringList lines;
     for (int n = 0; n < 60; ++n) lines << QStringLiteral("M%1").arg(n);
     return lines;
@@ -38,7 +38,7 @@ inline double bar(const ko::ChartData& chart, double x) {
 // A main state over the records with the statistics range from..to and the numbered message list.
 struct StatisticsFixture : Fixture {
     StatisticsFixture(const std::vector<ko::TZiehung>& records, QDate from, QDate to) : Fixture(records) {
-        state.messages.setLines(numberedMessages());
+        state.messages.setLines(statisticsMessageLines());
         state.setDateTimePicker2(ko::dayCount(from));
         state.setDateTimePicker1(ko::dayCount(to));
     }

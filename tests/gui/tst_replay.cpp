@@ -116,14 +116,18 @@ void ReplayTest::theDrawingNumberAnalysisOpensItsReport() {
     QVERIFY(f.start());
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
     f.state().setDateTimePicker1(ko::dayCount(QDate(2021, 6, 2)));
+    for (int b = 0; b < 6; ++b) f.state().setBoxText(0, b, QString::number(b + 20));
+    f.state().setLuckyText(0, "5");
     f.form->refresh();
     answerText(f, "6");
     f.find<QPushButton>("BitBtn19")->click();
     QCOMPARE(catcher_.opened,
              QList<QUrl>{QUrl::fromLocalFile(QDir(f.home.path()).absoluteFilePath("Test.rtf"))});
     QCOMPARE(f.find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
-    // Row 1 holds the numbers analysed last, those of 5 June.
-    QCOMPARE(f.find<QLineEdit>("Edit6")->text(), QStringLiteral("41"));
+    // Row 1 is the user's again, not the numbers analysed last (those of 5 June, 41 the last of them).
+    QCOMPARE(f.find<QLineEdit>("Edit6")->text(), QStringLiteral("25"));
+    QCOMPARE(f.find<QLineEdit>("Edit1")->text(), QStringLiteral("20"));
+    QCOMPARE(f.state().rows[0].lucky, QStringLiteral("5"));
 }
 
 void ReplayTest::whileItRunsOnlyTheStopIsLiveAndEscapeStops() {
@@ -150,6 +154,8 @@ void ReplayTest::whileItRunsOnlyTheStopIsLiveAndEscapeStops() {
     QVERIFY(!f.state().replayRunning());
     QVERIFY(catcher_.opened.isEmpty());
     QVERIFY2(!QFile::exists(f.home.filePath("Test.txt")), "a stopped analysis writes no report");
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages.text(55));
+    QVERIFY(!f.state().messages.text(55).isEmpty());
     QVERIFY(f.find<QCheckBox>("CheckBox20")->isChecked());
     QVERIFY(!f.find<QProgressBar>("ReplayProgress")->isVisible());
     QVERIFY(f.find<QLineEdit>("Edit1")->isEnabled());
@@ -173,6 +179,7 @@ void ReplayTest::theCalculateButtonStopsToo() {
     QVERIFY(!f.state().replayRunning());
     QVERIFY2(!f.state().calculationRunning(), "the click stopped the analysis, it started nothing");
     QVERIFY(!QFile::exists(f.home.filePath("Test.rtf")));
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages.text(55));
 }
 
 void ReplayTest::closingTheWindowStopsTheRun() {

@@ -19,6 +19,7 @@ constexpr int kQuestionCaption = 8;
 constexpr int kSeedLabel = 31;
 constexpr int kAnalysisFailed = 34;
 constexpr int kNumberPrompt = 39;
+constexpr int kAnalysisStopped = 55;
 
 const QString kTipPage = QStringLiteral("TabSheet1");
 
@@ -63,6 +64,27 @@ public:
 private:
     bool& flag_;
     bool before_;
+};
+
+// The user's fourteen tip rows (their numbers, lucky numbers and locks) as they were when an analysis
+// started: the analysis fills the rows with its own while it runs, and they are put back once, when the
+// run ends or at the latest when it fails.
+class KeptRows {
+public:
+    explicit KeptRows(std::array<TipRow, 14>& rows) : rows_(rows), before_(rows) {}
+    ~KeptRows() { restore(); }
+    void restore() {
+        if (restored_) return;
+        rows_ = before_;
+        restored_ = true;
+    }
+    KeptRows(const KeptRows&) = delete;
+    KeptRows& operator=(const KeptRows&) = delete;
+
+private:
+    std::array<TipRow, 14>& rows_;
+    const std::array<TipRow, 14> before_;
+    bool restored_ = false;
 };
 
 // The question at a drawing where a row reached the threshold; the search puts three blanks before its
@@ -145,6 +167,7 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
     random.seed(static_cast<uint32_t>(*seed));
     statusPanel1 = messages.text(kSeedLabel) + u' ' + QString::number(*seed);
     ReplayScope scope(replayRunning_, replayStop_);
+    KeptRows userRows(rows);
     ParameterAnalysis* analysis = nullptr;
     ParameterAnalysisEvents events;
     auto snapshot = history().snapshot();
@@ -165,9 +188,11 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
                           random, std::move(events));
     analysis = &run;
     ParameterAnalysisState result = run.run();
-    rows = result.rows;
+    // The user's rows, checked against the drawing the run ends on.
+    userRows.restore();
     setDateTimePicker1(result.picker);
     SpeedButton5Click();
+    if (result.stopped) statusPanel1 = messages.text(kAnalysisStopped);
     changed(hooks);
     if (result.stopped) return {};
     AnalysisReport report;
@@ -210,6 +235,7 @@ AnalysisReport MainState::BitBtn19Click(const InputBox& inputBox, const ReplayHo
         askThreshold(inputBox, messages.text(kThresholdCaption), messages.text(kNumberPrompt));
     auto snapshot = history().snapshot();
     ReplayScope scope(replayRunning_, replayStop_);
+    KeptRows userRows(rows);
     dfb = DateTimePicker1;
     NumberAnalysisInput input{rows,
                               Position,
@@ -238,9 +264,10 @@ AnalysisReport MainState::BitBtn19Click(const InputBox& inputBox, const ReplayHo
     };
     NumberAnalysisState result = analyseDrawingNumbers(*snapshot, input, events);
     applyNumberAnalysis(result, *snapshot);
-    if (result.completeCheck)
-        for (int row = 0; row < result.completeCheck->winningRows; ++row) host.playSound(SoundName);
-    checkReplayAndJoker();
+    // The user's rows, checked against the drawing the run ends on.
+    userRows.restore();
+    Komplettcheck();
+    if (result.stopped) statusPanel1 = messages.text(kAnalysisStopped);
     changed(hooks);
     if (result.answeredNo || result.stopped) return {};
     AnalysisReport report{{}, numberReportLines(result.tables, messages), result.tables};

@@ -57,8 +57,11 @@ public:
 
     NumberAnalysisState run() {
         s_.e = s_.picker + 10;
-        // An empty history has no newest drawing for the passes to reach.
-        while (!h_.empty() && s_.e > s_.Datum1) {
+        // An empty history has no newest drawing for the passes to reach. Nor has the navigation when the
+        // newest drawing falls on a switched-off day: the passes end where the next drawing it would show is
+        // no later one, so the tables stand as at the newest drawing it shows.
+        for (bool first = true; !h_.empty() && s_.e > s_.Datum1 && (first || nextMovesOn()); first = false) {
+            const int from = s_.position;
             fillRow1();
             if (ev_.pass && !ev_.pass(s_)) {
                 s_.stopped = true;
@@ -71,6 +74,7 @@ public:
             s_.e = h_.records.back().Datum;
             lookAhead();
             s_.done = std::max(0, s_.position - in_.position);
+            if (s_.position <= from) break;
         }
         return std::move(s_);
     }
@@ -118,6 +122,9 @@ private:
         if (pickerTakes(z.Datum)) s_.picker = std::floor(z.Datum);
         s_.aktDatum = in_.startDate;
         checkRows();
+    }
+    bool nextMovesOn() const {
+        return nextShown(h_, s_.position, in_.saturdays, in_.wednesdays) > s_.position;
     }
     void next() { show(nextShown(h_, s_.position, in_.saturdays, in_.wednesdays)); }
     void previous() { show(previousShown(h_, s_.position, in_.saturdays, in_.wednesdays)); }

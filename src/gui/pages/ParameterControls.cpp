@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <functional>
 
 #include "Display.h"
 
@@ -83,9 +84,15 @@ bool ParameterControls::eventFilter(QObject* watched, QEvent* event) {
         return false;
     for (const SpinnerControl& control : spinners_) {
         if (control.spinner != watched) continue;
+        // The handler is called on a plain reference, not through this->state_: GCC 12 with
+        // -fsanitize=undefined loses `this` on the non-virtual path of a member-pointer call on a member
+        // and calls the handler on whatever object the register held (here the main window).
         for (const Coupling& coupling : kCouplings)
-            if (coupling.upDown == control.number && coupling.event == event->type())
-                runner_.run([this, &coupling] { (state_.*coupling.handler)(); });
+            if (coupling.upDown == control.number && coupling.event == event->type()) {
+                ko::MainState& state = state_;
+                const auto handler = coupling.handler;
+                runner_.run([&state, handler] { std::invoke(handler, state); });
+            }
     }
     return false;
 }
