@@ -185,12 +185,15 @@ TEST(OrakelUpdate, RepliesAtTheirEdges) {
         });
         auto r = f.runServing(f.args(QStringLiteral("2021-06-12"), {"--server", server.url()}));
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
-        EXPECT_TRUE(std::any_of(r.lines().begin(), r.lines().end(), [&](const QString& printed) {
+        const QStringList lines = r.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& printed) {
             return printed.startsWith(c.printed);
         })) << r.out.toStdString();
         EXPECT_EQ(r.err, c.err);
-        for (QChar ch : r.out + r.err)
-            EXPECT_TRUE(ch == u'\n' || ch.category() != QChar::Other_Control) << r.out.toStdString();
+        const QString printed = r.out + r.err;
+        EXPECT_TRUE(std::none_of(printed.begin(), printed.end(), [](QChar ch) {
+            return ch != u'\n' && ch.category() == QChar::Other_Control;
+        })) << printed.toStdString();
         EXPECT_EQ(f.records().size(), 1 + c.stored);
     }
 }

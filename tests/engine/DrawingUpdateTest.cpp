@@ -608,11 +608,12 @@ TEST(DrawingUpdate, AUserAndPasswordInTheAddressAreNeverShown) {
             EXPECT_FALSE(text.contains(QStringLiteral("s3cret"))) << text.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("alice"))) << text.toStdString();
         }
-        if (server == closedServer)
+        if (server == closedServer) {
             EXPECT_TRUE(r.host().messages.first().contains(
                 QStringLiteral("(http://127.0.0.1:%1/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210609)")
                     .arg(port)))
                 << r.host().messages.first().toStdString();
+        }
     }
 
     UpdateRun viaProxy({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
