@@ -1,12 +1,17 @@
 // The frame of the command-line tool.
 #include "Cli.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/LanguageFiles.h"
 #include "app/Settings.h"
 #include "core/Dates.h"
+#include "core/Errors.h"
 #include "core/ProgramFolders.h"
 
 namespace cli {
@@ -16,9 +21,27 @@ void CliHost::showMessage(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+namespace {
+
+// Makes the program folder with its parents, as the window does at its start. True when it did not exist.
+bool makeHome(const QString& home) {
+    if (QFileInfo(home).isDir()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(home).constData(), error);
+    if (error || !QFileInfo(home).isDir())
+        throw ko::FileError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden: %2")
+                                .arg(QDir::toNativeSeparators(QDir::cleanPath(home)),
+                                     error ? QString::fromLocal8Bit(error.message().c_str())
+                                           : QStringLiteral("eine Datei trägt diesen Namen")));
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Engine> startEngine(const GlobalOptions& options) {
     auto engine = std::make_unique<Engine>();
     QString home = options.home.isEmpty() ? ko::defaultHome() : ko::normaliseFolder(options.home);
+    bool newHome = makeHome(home);
     engine->state = std::make_unique<ko::MainState>(engine->host, home);
     ko::MainState& s = *engine->state;
     s.setToday(options.today);
@@ -36,6 +59,8 @@ std::unique_ptr<Engine> startEngine(const GlobalOptions& options) {
     else
         ko::startupSettings(s, window);
     s.convertOldHistory();
+    // A new program folder starts with an empty history, so every command finds one.
+    if (newHome) s.history().createEmpty();
     s.seedRandomFromClock();
     s.startupDates();
     return engine;

@@ -2,14 +2,13 @@
 #include "ReplayRun.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QUrl>
 
 #include "TForm1.h"
+#include "WebLinks.h"
 #include "pages/StatisticRun.h"
 
 namespace {
@@ -124,8 +123,7 @@ void ReplayRun::changed() {
 
 void ReplayRun::openReport(const ko::AnalysisReport& report) {
     if (report.path.isEmpty()) return;
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(report.path))) return;
-    window_.state().statusPanel1 = report.path;
+    if (weblinks::openFile(window_.state(), window_.host(), report.path)) return;
     window_.repaintStatus();
 }
 

@@ -5,13 +5,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 
 #include "CalculationRun.h"
@@ -292,7 +290,8 @@ void TForm1::AutoWebScript() {
     run([this, &start] { start = state_->AutoWebScriptBegin(); });
     if (!start) return;
     if (!start->programFound) {
-        if (!start->openAddress.isEmpty()) weblinks::openWebAddress(start->openAddress);
+        if (!start->openAddress.isEmpty())
+            run([this, &start] { weblinks::openWebAddress(*state_, start->openAddress); });
         return;
     }
     std::optional<ko::ScriptChoice> choice = dialog<THKSForm>()->ask(
@@ -518,7 +517,9 @@ void TForm1::SpeedButton16Click() {
 void TForm1::BitBtn7Click() {
     QString path;
     run([this, &path] { path = state_->BitBtn7Click(); });
-    if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (path.isEmpty()) return;
+    weblinks::openFile(*state_, *host_, path);
+    showStatus();
 }
 
 void TForm1::LosnummerClick() {

@@ -1,7 +1,15 @@
-// The web addresses the program opens and the one way it opens them.
+// The web addresses and files the program opens, and the one way it opens them.
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class QUrl;
+
+namespace ko {
+class Host;
+class MainState;
+}  // namespace ko
 
 namespace weblinks {
 
@@ -10,8 +18,19 @@ inline constexpr const char* kProductWebPage = "https://www.kugelorakel.ch/";
 // The lottery operator's site, one of the link labels of the internet options.
 inline constexpr const char* kOperatorWebPage = "https://www.swisslos.ch/";
 
+// Who asks the desktop to open an address or a file: QDesktopServices::openUrl unless replaced. False when
+// nothing could open it (no browser, no viewer, no xdg-open).
+using Opener = std::function<bool(const QUrl& url)>;
+// Puts `opener` in the desktop's place (an empty one restores the desktop) and returns the one it replaced.
+Opener setOpener(Opener opener);
+
 // Opens the address in the default browser. Only web addresses (http, https) are opened: a label's caption
-// comes from the language files, and a file or program named there must not be started.
-bool openWebAddress(const QString& address);
+// comes from the language files, and a file or program named there must not be started (false, nothing
+// said). When the desktop cannot open it, status panel 1 names it (message 56) and the result is false; the
+// caller shows the status.
+bool openWebAddress(ko::MainState& state, const QString& address);
+// Opens a file the program wrote (a print-out, a report) in the desktop's viewer. When the desktop cannot
+// open it, status panel 1 and a message to the user name it (message 56), and the result is false.
+bool openFile(ko::MainState& state, ko::Host& host, const QString& path);
 
 }  // namespace weblinks

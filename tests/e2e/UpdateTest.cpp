@@ -4,7 +4,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <csignal>
 
 #include "../engine/FixtureHttpServer.h"
@@ -150,6 +152,69 @@ TEST(OrakelUpdate, AConnectionCutMidReplyChangesNothing) {
         << r.err.toStdString();
     EXPECT_EQ(r.lines(), (QStringList{"Loading", "Label29: "}));
     EXPECT_EQ(kotest::readFile(f.historyPath()), before);
+}
+
+// Whatever the server sends, the terminal gets no control sequence of it; a blank line is no drawing and is
+// skipped; a run that ends early says why.
+TEST(OrakelUpdate, RepliesAtTheirEdges) {
+    const QByteArray line = "1,7,8,9,10,11,12,0,1,2;041937;\r\n";
+    struct Case {
+        const char* name;
+        kotest::FixtureAnswer june9, june12;
+        int exitCode;
+        QString printed;  // one of the lines printed
+        QString err;
+        size_t stored;
+    };
+    const Case cases[] = {
+        {"a status text with control codes", kotest::FixtureAnswer::http(301, "\x1b]0;owned\x07\x1b[2J", {}),
+         kotest::FixtureAnswer::notYet(), 0, "Failed : 301 \\x1b]0;owned\\x07\\x1b[2J", "", 0},
+        {"a body of one line break", kotest::FixtureAnswer::ok("\r\n"), kotest::FixtureAnswer::ok(line), 0,
+         "Received 2 bytes", "", 1},
+        {"a blank line between two drawings", kotest::FixtureAnswer::ok(line + "\r\n" + line),
+         kotest::FixtureAnswer::ok(" \r\n"), 0, "Received 3 bytes", "", 2},
+        {"a line that ends early", kotest::FixtureAnswer::ok(line + "1,2,3,4,5,6,7,8,9,\r\n"),
+         kotest::FixtureAnswer::ok(line), 1, "Label29: Mi 09.06.21 ",
+         "Die Antwort für den 09.06.2021 enthält eine unvollständige Zeile: \"1,2,3,4,5,6,7,8,9,\"\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateFixture f({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})});
+        kotest::FixtureHttpServer server([&](const kotest::FixtureRequest& request) {
+            return request.target.endsWith("20210609") ? c.june9 : c.june12;
+        });
+        auto r = f.runServing(f.args(QStringLiteral("2021-06-12"), {"--server", server.url()}));
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        const QStringList lines = r.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& printed) {
+            return printed.startsWith(c.printed);
+        })) << r.out.toStdString();
+        EXPECT_EQ(r.err, c.err);
+        const QString printed = r.out + r.err;
+        EXPECT_TRUE(std::none_of(printed.begin(), printed.end(), [](QChar ch) {
+            return ch != u'\n' && ch.category() == QChar::Other_Control;
+        })) << printed.toStdString();
+        EXPECT_EQ(f.records().size(), 1 + c.stored);
+    }
+}
+
+TEST(OrakelUpdate, NeverPrintsTheUserAndPasswordOfTheAddress) {
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const QString addresses[] = {QStringLiteral("http://alice:s3cret@127.0.0.1:%1/").arg(port),
+                                 QStringLiteral("ftp://alice:s3cret@127.0.0.1/")};
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        UpdateFixture f({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})});
+        auto r = kotest::runTool(QStringLiteral("orakel"),
+                                 f.args(QStringLiteral("2021-06-12"), {"--server", address}));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("127.0.0.1"))) << r.err.toStdString();
+        EXPECT_FALSE((r.out + r.err).contains(QStringLiteral("s3cret"))) << r.err.toStdString();
+        EXPECT_FALSE((r.out + r.err).contains(QStringLiteral("alice"))) << r.err.toStdString();
+    }
 }
 
 TEST(OrakelServer, AnswersByDateAndPath) {

@@ -273,6 +273,10 @@ TEST(StoreReply, DecidesAgainstTheFileAsItIsUnderTheLock) {
         {"good lines, then a bad one", QDate(2021, 6, 5), kLine9June + "Kein Zugang\r\n" + kLine9June, 1,
          false, "", "Kein Zugang"},
         {"a bad first line", QDate(2021, 6, 5), "x\r\n" + kLine9June, 0, false, "", "x"},
+        // A blank line holds no drawing, wherever it stands.
+        {"only a line break", QDate(2021, 6, 5), "\r\n", 0, false, "", nullptr},
+        {"blank lines around and between", QDate(2021, 6, 5),
+         "\r\n" + kLine9June + "\r\n \t\r\n\n" + kLine9June + "\r\n", 2, false, "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -503,6 +507,124 @@ TEST(DrawingUpdate, AnUnreadableLineIsShownEscapedAndCut) {
     ASSERT_EQ(r.host().messages.size(), 1);
     const QString escaped = QStringLiteral("\\x1b[2J\\tNotice");
     EXPECT_EQ(r.host().messages.first(), escaped + QString(200 - escaped.size(), u'x') + QStringLiteral("…"));
+}
+
+// A line with nothing visible left where it stopped being a drawing is named whole: a run never ends without
+// saying why.
+TEST(DrawingUpdate, ALineThatEndsEarlyIsNamedWhole) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok("\r\n1,2,3,4,5,6,7,8,9, \r\n");
+    EXPECT_EQ(r.run(), ko::UpdateEnd::UnparsableLine);
+    EXPECT_EQ(
+        r.host().messages,
+        QStringList{QStringLiteral(
+            "Die Antwort für den 09.06.2021 enthält eine unvollständige Zeile: \"1,2,3,4,5,6,7,8,9, \"")});
+    EXPECT_EQ(r.records().size(), 1u);
+}
+
+// A reply of blank lines alone stores nothing and the run goes on.
+TEST(DrawingUpdate, ARepliesBlankLinesAreSkipped) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 12));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok("\r\n");
+    r.answers[QStringLiteral("20210612")] = FixtureAnswer::ok(kLine9June + "\r\n" + kLine9June);
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
+    EXPECT_TRUE(r.host().messages.isEmpty()) << r.host().messages.join(u'|').toStdString();
+    EXPECT_EQ(r.records().size(), 3u);
+}
+
+// The status text comes from the server: control characters are escaped before panel 0 and orakel update's
+// terminal see them, as are those of a header named in a failure.
+TEST(DrawingUpdate, TheServersTextsAreShownEscaped) {
+    UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 12));
+    r.answers[QStringLiteral("20210609")] = FixtureAnswer::http(301, "\x1b]0;owned\x07\x1b[2J\x9b", {});
+    r.answers[QStringLiteral("20210612")] = {
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: x\x1b[2J\r\nConnection: close\r\n\r\n", false};
+    EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+    EXPECT_TRUE(r.panel0.contains(QStringLiteral("Failed : 301 \\x1b]0;owned\\x07\\x1b[2J\\x9b")))
+        << r.panel0.join(u'|').toStdString();
+    ASSERT_EQ(r.host().messages.size(), 1);
+    EXPECT_TRUE(r.host().messages.first().endsWith(QStringLiteral("\"x\\x1b[2J\".")))
+        << r.host().messages.first().toStdString();
+    for (const QString& text : r.panel0 + r.host().messages + QStringList{r.s.statusPanel0})
+        for (QChar c : text) EXPECT_NE(c.category(), QChar::Other_Control) << text.toStdString();
+}
+
+// Panel 0 does not keep the "Loading" of a request that failed: it names the cause until the next action.
+// orakel update prints the progress texts alone, so the end text is no progress text.
+TEST(DrawingUpdate, AFailureLeavesItsCauseInPanel0) {
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("http://127.0.0.1:%1").arg(port), QStringLiteral("Failed : Connection refused")},
+        {QStringLiteral("file:///etc"),
+         QStringLiteral("Failed : Die Server-Adresse \"file:///etc\" ist keine http- oder https-Adresse.")},
+    };
+    for (const auto& [server, panel0] : cases) {
+        SCOPED_TRACE(server.toStdString());
+        UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+        r.s.Server = server;
+        EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+        EXPECT_EQ(r.s.statusPanel0, panel0);
+        EXPECT_FALSE(r.panel0.contains(panel0));
+        EXPECT_EQ(r.host().messages.size(), 1);
+    }
+}
+
+TEST(ShownAddress, LeavesOutAUserAndPassword) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://alice:s3cret@host/", "http://host/"},
+        {"https://alice:s3cret@host:8042/zahlen/lotto_neu.asp?Datum=1",
+         "https://host:8042/zahlen/lotto_neu.asp?Datum=1"},
+        {"alice:s3cret@host:8042", "host:8042"},
+        {"http://a@b:p@ss@host", "http://host"},
+        {"ftp://alice:s3cret@host#x@y", "ftp://host#x@y"},
+        {"http://host/path@x?y@z", "http://host/path@x?y@z"},
+        {"http://host:8042", "http://host:8042"},
+        {"", ""},
+    };
+    for (auto [address, shown] : cases)
+        EXPECT_EQ(ko::shownAddress(QString::fromLatin1(address)), QString::fromLatin1(shown)) << address;
+}
+
+// A user and password in the server address never appear in a message or a status text, and a proxy is not
+// sent them either.
+TEST(DrawingUpdate, AUserAndPasswordInTheAddressAreNeverShown) {
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const QString closedServer = QStringLiteral("http://alice:s3cret@127.0.0.1:%1").arg(port);
+    const QString cases[] = {closedServer, QStringLiteral("ftp://alice:s3cret@host/"),
+                             QStringLiteral("http://alice:s3cret@host/?x")};
+    for (const QString& server : cases) {
+        SCOPED_TRACE(server.toStdString());
+        UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
+        r.s.Server = server;
+        EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
+        ASSERT_EQ(r.host().messages.size(), 1);
+        for (const QString& text : {r.host().messages.first(), r.s.statusPanel0, r.s.statusPanel1}) {
+            EXPECT_FALSE(text.contains(QStringLiteral("s3cret"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("alice"))) << text.toStdString();
+        }
+        if (server == closedServer) {
+            EXPECT_TRUE(r.host().messages.first().contains(
+                QStringLiteral("(http://127.0.0.1:%1/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210609)")
+                    .arg(port)))
+                << r.host().messages.first().toStdString();
+        }
+    }
+
+    UpdateRun viaProxy({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
+    viaProxy.s.Server = QStringLiteral("http://alice:s3cret@drawings.invalid");
+    viaProxy.s.ProxyHostEdit = QStringLiteral("127.0.0.1");
+    viaProxy.s.ProxyPortEdit = QString::number(viaProxy.server.port());
+    viaProxy.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
+    EXPECT_EQ(viaProxy.run(), ko::UpdateEnd::Completed);
+    ASSERT_EQ(viaProxy.server.requests().size(), 1);
+    EXPECT_EQ(viaProxy.server.requests().first().target,
+              "http://drawings.invalid/zahlen/lotto_neu.asp?Programm=OrakelCH&Datum=20210609");
 }
 
 // Another program wrote a later drawing meanwhile: appending would break the order by date.

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include "WebLinks.h"
+
 namespace guitest {
 
 class UrlCatcher : public QObject {
@@ -13,6 +15,25 @@ public:
     QList<QUrl> opened;
 public slots:
     void open(const QUrl& url) { opened << url; }
+};
+
+// A desktop that cannot open anything (no browser, no viewer, no xdg-open): each address or file the window
+// asks it to open is recorded and fails. The desktop's own opener comes back at the end.
+class NoOpener {
+public:
+    QList<QUrl> asked;
+    NoOpener() {
+        previous_ = weblinks::setOpener([this](const QUrl& url) {
+            asked << url;
+            return false;
+        });
+    }
+    ~NoOpener() { weblinks::setOpener(previous_); }
+    NoOpener(const NoOpener&) = delete;
+    NoOpener& operator=(const NoOpener&) = delete;
+
+private:
+    weblinks::Opener previous_;
 };
 
 }  // namespace guitest

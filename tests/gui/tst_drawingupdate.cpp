@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include "GuiFixture.h"
@@ -59,6 +60,7 @@ private slots:
     void startUpFetchesBeforeTheEvaluation();
     void ctrlAInABoxStartsTheUpdate();
     void theStopButtonHidesAtOnce();
+    void aFailedUpdateNamesItsCauseInPanel0();
 };
 
 void DrawingUpdateTest::startUpWithoutServerOnlySaysSo() {
@@ -158,6 +160,39 @@ void DrawingUpdateTest::theStopButtonHidesAtOnce() {
     QCOMPARE(f.state().history().snapshot()->records.size(), size_t(3));
     QVERIFY(f.find<QAbstractButton>("BitBtn1")->isEnabled());
     QCOMPARE(f.find<QLabel>("StatusPanel0")->text(), QStringLiteral("Aktualisierung gestoppt"));
+}
+
+// Panel 0 no longer says "Loading" once the request failed, already while the message is shown, and neither
+// the message nor the panels show the user and password of the address.
+void DrawingUpdateTest::aFailedUpdateNamesItsCauseInPanel0() {
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    FormFixture f;
+    QVERIFY(f.start());
+    f.state().Server = QStringLiteral("http://alice:s3cret@127.0.0.1:%1").arg(port);
+    QStringList panel0WithTheMessage;
+    f.form->host().messageHook = [&](const QString& text) {
+        f.messages << text;
+        panel0WithTheMessage << f.find<QLabel>("StatusPanel0")->text();
+    };
+    QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
+    QTest::mouseClick(f.find<QAbstractButton>("BitBtn1"), Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished[0][0].value<ko::UpdateEnd>(), ko::UpdateEnd::Failed);
+    // The cause as Qt words it in the interface language.
+    const QString failed = QStringLiteral("Failed : ") +
+                           QCoreApplication::translate("QNativeSocketEngine", "Connection refused");
+    QCOMPARE(panel0WithTheMessage, QStringList{failed});
+    QCOMPARE(f.find<QLabel>("StatusPanel0")->text(), failed);
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.first().contains(QStringLiteral("(http://127.0.0.1:%1/zahlen/").arg(port)),
+             qPrintable(f.messages.first()));
+    for (const QString& text :
+         {f.messages.first(), f.find<QLabel>("StatusPanel0")->text(), f.find<QLabel>("StatusPanel1")->text()})
+        QVERIFY2(!text.contains(QStringLiteral("s3cret")) && !text.contains(QStringLiteral("alice")),
+                 qPrintable(text));
 }
 
 QTEST_MAIN(DrawingUpdateTest)

@@ -82,12 +82,19 @@ void DrawingUpdate::showStored(const StoredReply& reply) {
     emit changed();
 }
 
-void DrawingUpdate::onFinished(UpdateEnd end, double date, const QString& message) {
+void DrawingUpdate::setEndText(const QString& text) {
+    state_.statusPanel0 = text;
+    emit changed();
+}
+
+void DrawingUpdate::onFinished(UpdateEnd end, double date, const QString& message, const QString& reason) {
     bool stopped = !state_.SpeedButton8Visible;
     state_.updateRunning = false;
     state_.SpeedButton8Visible = false;
     if (end == UpdateEnd::Completed && stopped) setPanel0(QString::fromUtf8(kStopped));
     if (end == UpdateEnd::Failed) {
+        // Panel 0 no longer shows "Loading" of a request that failed, also while the message is open.
+        setEndText(QString::fromLatin1(kFailed) + reason);
         state_.host.showError(message);
     } else {
         if (end == UpdateEnd::UnparsableLine) state_.host.showWarning(message);
@@ -98,6 +105,7 @@ void DrawingUpdate::onFinished(UpdateEnd end, double date, const QString& messag
             state_.SpeedButton5Click();
             if (end == UpdateEnd::Completed) state_.Komplettcheck();
         } catch (const Error& e) {
+            setEndText(QString::fromLatin1(kFailed) + e.message());
             state_.host.showError(e.message());
             end = UpdateEnd::Failed;
         }

@@ -29,6 +29,8 @@ public:
     static constexpr const char* kDisclaimer = "Keine Gewähr für die Richtigkeit der Zahlen!";
     // Status panel 0 after the stop button ended a run, in place of the last date's progress.
     static constexpr const char* kStopped = "Aktualisierung gestoppt";
+    // Status panel 0 after a failed run, followed by the failure's cause.
+    static constexpr const char* kFailed = "Failed : ";
 
     explicit DrawingUpdate(MainState& state, QObject* parent = nullptr);
     ~DrawingUpdate() override;
@@ -49,7 +51,9 @@ signals:
 private:
     void setPanel0(const QString& text);
     void showStored(const StoredReply& reply);
-    void onFinished(UpdateEnd end, double date, const QString& message);
+    void onFinished(UpdateEnd end, double date, const QString& message, const QString& reason);
+    // Panel 0 at the end of a run: it stands until the next action, and is no progress text of orakel update.
+    void setEndText(const QString& text);
 
     MainState& state_;
     UpdateRun run_;

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <optional>
 
+#include "core/TextCodec.h"
+
 namespace ko {
 
 namespace {
@@ -60,11 +62,11 @@ void HttpGet::start(const QUrl& url, const std::vector<std::pair<QByteArray, QBy
     contentLength_.clear();
 
     bool tls = url.scheme() == QStringLiteral("https");
-    // A plain request goes to the proxy itself, naming the whole address; an encrypted one tunnels through
-    // it.
+    // A plain request goes to the proxy itself, naming the whole address but for a user and password in it;
+    // an encrypted one tunnels through it.
     bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy;
     QByteArray target =
-        viaProxy && !tls ? url.toEncoded(QUrl::RemoveFragment)
+        viaProxy && !tls ? url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemoveFragment)
                          : url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
     if (target.isEmpty()) target = "/";
     request_ = "GET " + target + " HTTP/1.1\r\nHost: " +
@@ -204,8 +206,9 @@ bool HttpGet::parseHeader(const QByteArray& line) {
     QByteArray value = line.mid(colon + 1).trimmed();
     if (name == "transfer-encoding") {
         if (value.toLower() != "chunked") {
+            // The server's text, escaped: it reaches a message and the terminal of orakel update.
             return fail(QStringLiteral("Die Antwort hat eine unbekannte Übertragungskodierung \"%1\".")
-                            .arg(QString::fromLatin1(value)));
+                            .arg(escapeControlCharacters(QString::fromLatin1(value.left(200)))));
         }
         chunked_ = true;
     } else if (name == "content-length") {

@@ -30,13 +30,16 @@ QString baseAddress(const QString& server) {
     return base;
 }
 
-// The reply's lines as records of `date`, up to the first line that does not parse.
+// The reply's lines as records of `date`, up to the first line that does not parse. A blank line holds no
+// drawing: it is skipped, wherever it stands.
 std::vector<TZiehung> parseReply(const QByteArray& body, double date, StoredReply& result) {
     std::vector<TZiehung> records;
     for (const QString& text : splitLines(decodeText(body))) {
+        if (text.trimmed().isEmpty()) continue;
         ReplyLineParse parsed = parseReplyLine(text);
         if (!parsed.line) {
             result.unparsable = parsed.unconsumed;
+            result.unparsableLine = text;
             break;
         }
         records.push_back(parsed.line->record(date));
@@ -72,17 +75,32 @@ QString drawingRequestUrl(const QString& server, double date) {
            formatYyyymmdd(date);
 }
 
+QString shownAddress(const QString& address) {
+    // Read as text, not as a URL, so that an address that is no valid URL loses its password too. The
+    // authority runs from after "scheme://" (or from the start) to the first "/", "?" or "#"; the user part
+    // ends at its last "@".
+    qsizetype scheme = address.indexOf(QStringLiteral("://"));
+    qsizetype start = scheme < 0 ? 0 : scheme + 3;
+    qsizetype end = start;
+    while (end < address.size() && address[end] != u'/' && address[end] != u'?' && address[end] != u'#')
+        ++end;
+    qsizetype at = address.lastIndexOf(u'@', end - 1);
+    if (at < start) return address;
+    return address.left(start) + address.mid(at + 1);
+}
+
 QString serverAddressProblem(const QString& server) {
     QUrl base(baseAddress(server), QUrl::StrictMode);
     if (!base.isValid() || base.host().isEmpty() ||
         (base.scheme() != QStringLiteral("http") && base.scheme() != QStringLiteral("https")))
-        return QStringLiteral("Die Server-Adresse \"%1\" ist keine http- oder https-Adresse.").arg(server);
+        return QStringLiteral("Die Server-Adresse \"%1\" ist keine http- oder https-Adresse.")
+            .arg(shownAddress(server));
     // The request's own query would follow the address's query or fragment, and the server would not see it.
     if (base.hasQuery() || base.hasFragment())
         return QStringLiteral(
                    "Die Server-Adresse \"%1\" darf kein \"?\" und kein \"#\" enthalten; "
                    "anzugeben ist nur die Grundadresse, etwa http://server:8042.")
-            .arg(server);
+            .arg(shownAddress(server));
     return {};
 }
 
@@ -196,7 +214,7 @@ std::optional<QNetworkProxy> UpdateRun::proxy() {
 void UpdateRun::onAnswer(const HttpAnswer& answer, const QString& failure) {
     deadline_.stop();
     if (!failure.isEmpty()) {
-        end(UpdateEnd::Failed, requestFailure(failure));
+        end(UpdateEnd::Failed, requestFailure(failure), failure);
         return;
     }
     emit statusShown(QStringLiteral("Received %1 bytes").arg(answer.body.size()));
@@ -214,7 +232,8 @@ void UpdateRun::showStatus(int status, const QString& reason) {
     if (status == 500)
         emit statusShown(formatDdMmYyyy(date_) + QStringLiteral(" noch nicht da!"));
     else
-        emit statusShown(QStringLiteral("Failed : %1 %2").arg(status).arg(reason));
+        // The status text is the server's: escaped, it cannot steer the terminal of orakel update.
+        emit statusShown(QStringLiteral("Failed : %1 %2").arg(status).arg(shownReplyText(reason)));
 }
 
 // The store waits for the writers' lock and syncs the file: the caller's thread stays free meanwhile.
@@ -238,20 +257,26 @@ void UpdateRun::onStored(const StoredReply& reply) {
     }
     if (!reply.records.empty()) emit stored(reply);
     if (reply.unparsable) {
-        end(UpdateEnd::UnparsableLine, shownReplyText(*reply.unparsable));
+        // The part not consumed, as the user is shown it; when nothing visible is left of it (a line that
+        // ends early, "1,2,3,"), the message says which line it was, so the run never ends without a word.
+        QString shown = shownReplyText(*reply.unparsable);
+        if (shown.trimmed().isEmpty())
+            shown = QStringLiteral("Die Antwort für den %1 enthält eine unvollständige Zeile: \"%2\"")
+                        .arg(formatDdMmYyyy(reply.date), shownReplyText(reply.unparsableLine));
+        end(UpdateEnd::UnparsableLine, shown);
         return;
     }
     requestNext();
 }
 
-void UpdateRun::end(UpdateEnd how, const QString& message) {
+void UpdateRun::end(UpdateEnd how, const QString& message, const QString& reason) {
     running_ = false;
-    emit finished(how, date_, message);
+    emit finished(how, date_, message, reason.isEmpty() ? message : reason);
 }
 
 QString UpdateRun::requestFailure(const QString& cause) const {
     return QStringLiteral("Die Ziehung vom %1 konnte nicht vom Server geladen werden (%2): %3")
-        .arg(formatDdMmYyyy(date_), drawingRequestUrl(inputs_.server, date_), cause);
+        .arg(formatDdMmYyyy(date_), shownAddress(drawingRequestUrl(inputs_.server, date_)), cause);
 }
 
 }  // namespace ko

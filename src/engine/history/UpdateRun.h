@@ -26,6 +26,9 @@ double nextDrawingDay(double date);
 
 // The address asked for the drawings of `date` on the server's base address.
 QString drawingRequestUrl(const QString& server, double date);
+// The server address as the user is shown it: without a user name and password it may carry
+// (http://user:password@host/), which must not appear in a message or a status text.
+QString shownAddress(const QString& address);
 // Why the server address cannot be asked (not http or https, no host, a query or a fragment that would hide
 // the date of the request); empty when it can.
 QString serverAddressProblem(const QString& server);
@@ -42,8 +45,10 @@ struct StoredReply {
     std::vector<TZiehung> records;
     std::optional<ReplyLine> lastLine;  // the line of the last record appended
     bool alreadyStored = false;         // another program stored that date meanwhile: counted as done
-    // The unconsumed text of the first line that does not parse; the lines before it are stored.
+    // The unconsumed text of the first line that does not parse, and that whole line; the lines before it are
+    // stored. Blank lines hold no drawing and are skipped.
     std::optional<QString> unparsable;
+    QString unparsableLine;
     QString error;  // the history could not be written: nothing of the reply is stored
 };
 
@@ -92,8 +97,9 @@ signals:
     void answered();
     void stored(const ko::StoredReply& reply);
     // `date`: where the run stood: after a normal end the first drawing day after the last date asked for,
-    // else the date asked for last. `message`: why a run failed, or the unreadable line.
-    void finished(ko::UpdateEnd end, double date, const QString& message);
+    // else the date asked for last. `message`: why a run failed, or the unreadable line. `reason`: the cause
+    // of a failure in a few words, for status panel 0 (the message itself when it has no shorter cause).
+    void finished(ko::UpdateEnd end, double date, const QString& message, const QString& reason);
 
 private:
     void begin();
@@ -104,7 +110,7 @@ private:
     void showStatus(int status, const QString& reason);
     void storeInBackground(const QByteArray& body);
     void onStored(const StoredReply& reply);
-    void end(UpdateEnd how, const QString& message = {});
+    void end(UpdateEnd how, const QString& message = {}, const QString& reason = {});
     QString requestFailure(const QString& cause) const;
 
     UpdateInputs inputs_;

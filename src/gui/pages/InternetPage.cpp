@@ -39,4 +39,6 @@ void InternetPage::showState() {
     display::setChecked(ui_->CheckBox32, state_.params.CheckBox[32]);
 }
 
-void InternetPage::Label52Click(const ClickLabel* label) { weblinks::openWebAddress(label->text()); }
+void InternetPage::Label52Click(const ClickLabel* label) {
+    runner_.run([this, label] { weblinks::openWebAddress(state_, label->text()); });
+}

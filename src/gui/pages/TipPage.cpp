@@ -176,7 +176,9 @@ void TipPage::boxTextChanged(int row, int box) {
     edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
 }
 
-void TipPage::Label43Click() { weblinks::openWebAddress(QString::fromLatin1(weblinks::kProductWebPage)); }
+void TipPage::Label43Click() {
+    runner_.run([this] { weblinks::openWebAddress(state_, QString::fromLatin1(weblinks::kProductWebPage)); });
+}
 
 void TipPage::showState() {
     display::setText(ui_->Label35, state_.Label35);
