@@ -67,7 +67,7 @@ TEST(FullDisk, EveryWriterReportsItAndKeepsTheOldFile) {
         for (const QString& arg : c.args) args << QString(arg).replace(QStringLiteral("%1"), h.home.path());
 
         const rlim_t limit = QLatin1String(c.name) == QLatin1String("settings") ? 256 : 64;
-        kotest::ToolResult r = kotest::runTool(c.tool, args, 60000, limit);
+        kotest::ToolResult r = kotest::runTool(c.tool, args, 60000, kotest::toolEnvironment(), limit);
 
         EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QFileInfo(target).fileName())) << r.err.toStdString();

@@ -24,20 +24,23 @@ struct ToolResult {
 inline QString toolPath(const QString& name) { return QStringLiteral(KUGEL_BIN_DIR "/") + name; }
 
 // The tools read the user's settings file unless told otherwise; a configuration folder that does not exist
-// keeps every test on the designed settings.
+// keeps every test on the designed settings. The system locale is German as spoken in Switzerland, whose
+// short weekday names ("Sa", "Mi") the drawing headers show.
 inline QProcessEnvironment toolEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                        QDir::tempPath() + QStringLiteral("/kugelorakel-tests-no-config"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_CH.UTF-8"));
     return environment;
 }
 
-// `fileSizeLimit`, when given, is the most any file the tool writes may grow to: a write past it fails as on
-// a full disk (RLIMIT_FSIZE, with SIGXFSZ ignored).
+// `environment`: the tool's environment. `fileSizeLimit`, when given, is the most any file the tool writes may
+// grow to: a write past it fails as on a full disk (RLIMIT_FSIZE, with SIGXFSZ ignored).
 inline ToolResult runTool(const QString& name, const QStringList& args, int timeoutMs = 60000,
+                          const QProcessEnvironment& environment = toolEnvironment(),
                           std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     QProcess process;
-    process.setProcessEnvironment(toolEnvironment());
+    process.setProcessEnvironment(environment);
     if (fileSizeLimit)
         process.setChildProcessModifier([limit = *fileSizeLimit] {
             ::signal(SIGXFSZ, SIG_IGN);
@@ -64,8 +67,10 @@ inline ToolResult runTool(const QString& name, const QStringList& args, int time
 struct JuneHome {
     QTemporaryDir home;
     JuneHome() { writeFile(home.filePath("ZahlenCH.dat"), bytesOf(juneHistory())); }
-    ToolResult run(const QStringList& args) const {
-        return runTool("orakel", QStringList{"--home", home.path(), "--today", "2021-06-10"} + args);
+    ToolResult run(const QStringList& args,
+                   const QProcessEnvironment& environment = toolEnvironment()) const {
+        return runTool("orakel", QStringList{"--home", home.path(), "--today", "2021-06-10"} + args, 60000,
+                       environment);
     }
 };
 

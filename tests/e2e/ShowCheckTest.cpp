@@ -26,6 +26,33 @@ TEST(OrakelShow, ShowsTheNewestAndSteps) {
     EXPECT_EQ(r.lines().value(3), "Label77: Sa 05.06.21    0  4  1  9  3  7");
 }
 
+TEST(OrakelShow, TheWeekdayIsTheSystemLocalesWhateverTheLanguage) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* language;  // --lang
+        const char* line29;
+    };
+    const Case cases[] = {
+        {"de_CH.UTF-8", "C.UTF-8", "en", "Mi 09.06.21"},
+        {"en_US.UTF-8", "de_CH.UTF-8", "de", "Wed 09.06.21"},
+        {"", "en_GB.UTF-8", "de", "Wed 09.06.21"},
+        {"", "fr_CH.UTF-8", "it", "mer. 09.06.21"},
+    };
+    CliFixture f;
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = kotest::toolEnvironment();
+        environment.remove(QStringLiteral("LC_TIME"));
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lcAll));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        auto r = f.run({"--lang", c.language, "show"}, environment);
+        ASSERT_EQ(r.exitCode, 0) << c.lcAll << c.lang << r.err.toStdString();
+        const QString date = QString::fromUtf8(c.line29);
+        EXPECT_EQ(r.lines().value(1), "Label29: " + date + "    5  6  7  8  9  10     G:1   R:2") << c.line29;
+        EXPECT_EQ(r.lines().value(3), "Label77: " + date + "   1 2 3 4 5 6 ") << c.line29;
+    }
+}
+
 TEST(OrakelShow, MissingAndEmptyHistory) {
     QTemporaryDir home;
     auto r = kotest::runTool("orakel", {"--home", home.path(), "show"});

@@ -19,10 +19,31 @@ TEST(Dates, DayCountsAndWeekdays) {
     EXPECT_EQ(dateOf(44352.75), QDate(2021, 6, 5));
     EXPECT_TRUE(isSaturdayOrSunday(dayCount(QDate(2021, 6, 6))));
     EXPECT_TRUE(isWednesday(44349));
-    EXPECT_EQ(formatDddDdMmYy(44352), "Sa 05.06.21");
     EXPECT_EQ(formatDdddDdMmYy(44352), "Samstag 05.06.21");
     EXPECT_EQ(formatYyyymmdd(44352), "20210605");
     EXPECT_EQ(formatDdMmYyyy(44352), "05.06.2021");
+}
+
+TEST(Dates, TheShortWeekdayIsTheLocalesAndTheDateStaysFixed) {
+    struct Case {
+        QLocale locale;
+        QDate date;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kotest::swissGerman(), QDate(2021, 6, 5), "Sa 05.06.21"},
+        {kotest::swissGerman(), QDate(2021, 6, 9), "Mi 09.06.21"},
+        {QLocale(QLocale::German, QLocale::Germany), QDate(2021, 6, 6), "So 06.06.21"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QDate(2021, 6, 5), "Sat 05.06.21"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QDate(2021, 6, 9), "Wed 09.06.21"},
+        {QLocale(QLocale::French, QLocale::Switzerland), QDate(2021, 6, 5), "sam. 05.06.21"},
+        {QLocale(QLocale::Italian, QLocale::Switzerland), QDate(2021, 6, 9), "mer 09.06.21"},
+        {QLocale::c(), QDate(1999, 12, 31), "Fri 31.12.99"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatDddDdMmYy(dayCount(c.date), c.locale), QString::fromUtf8(c.text)) << c.text;
+    EXPECT_EQ(shortWeekdayName(0, kotest::swissGerman()), QString());
+    EXPECT_EQ(shortWeekdayName(8, kotest::swissGerman()), QString());
 }
 
 TEST(Dates, RoundsHalvesToEven) {

@@ -47,6 +47,27 @@ TEST(Evaluation, HeaderTexts) {
     EXPECT_TRUE(f.state.Label29.startsWith("Mi 02.06.21     1  2")) << f.state.Label29.toStdString();
 }
 
+// The headers' weekday is the system locale's, which the interface language (the default locale) leaves
+// alone.
+TEST(Evaluation, TheHeadersTakeTheWeekdayOfTheSystemLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QuietHost host;
+    MainState fresh(host, QString());
+    QLocale::setDefault(before);
+    EXPECT_EQ(fresh.systemLocale, QLocale::system());
+
+    kotest::Fixture f(kotest::juneHistory());
+    f.state.systemLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    f.evaluate(QDate(2021, 6, 5));
+    EXPECT_EQ(f.state.Label29, "Sat 05.06.21    3  11  19  24  35  41     G:4   R:7");
+    EXPECT_EQ(f.state.Label77, "Sat 05.06.21   0 4 1 9 3 7 ");
+    f.state.SpeedButton6Click();
+    EXPECT_EQ(f.state.Label29, "Wed 02.06.21    1  2  3  10  11  12     G:3   R:5");
+    EXPECT_EQ(f.state.Label35, f.state.Label29);
+    EXPECT_EQ(f.state.Label77, "Wed 02.06.21    1  2  3  4  5  6");
+}
+
 TEST(Evaluation, MissingHistoryIsCreatedWithAMessage) {
     kotest::Fixture f({}, false);
     f.state.Label29 = "before";

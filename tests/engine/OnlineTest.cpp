@@ -265,6 +265,21 @@ TEST(TemplateUpdate, OnlyACompleteNewerTextOverHttpsReplacesTheTemplate) {
          TemplateUpdateEnd::Failed},
         {"missing", FixtureAnswer::http(404, "Not Found", "nein", newer), TemplateUpdateEnd::Failed},
         {"slow", FixtureAnswer::silence(), TemplateUpdateEnd::Failed},
+        {"empty", FixtureAnswer::http(200, "OK", "", newer), TemplateUpdateEnd::Failed},
+        {"error page",
+         FixtureAnswer::http(200, "OK", "\r\n<!DOCTYPE html>\r\n<html><body>Wartung</body></html>\r\n",
+                             newer),
+         TemplateUpdateEnd::Failed},
+        {"html type",
+         {"HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 5\r\n" + newer +
+              "Connection: close\r\n\r\nneu\r\n",
+          false},
+         TemplateUpdateEnd::Failed},
+        {"text with a character set",
+         {"HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=windows-1252\r\nContent-Length: 5\r\n" +
+              newer + "Connection: close\r\n\r\nneu\r\n",
+          false},
+         TemplateUpdateEnd::Replaced},
     };
     for (const Case& c : cases) {
         kotest::FixtureHttpServer server([&](const kotest::FixtureRequest&) { return c.answer; },
@@ -305,6 +320,40 @@ TEST(TemplateUpdate, AFullDiskKeepsTheTemplate) {
     EXPECT_EQ(*run.end, TemplateUpdateEnd::Failed);
     EXPECT_EQ(run.content(), QByteArray("alt"));
     EXPECT_EQ(QDir(run.f.path("Script")).entryList(QDir::Files), QStringList{"Swiss Lotto.hks"});
+}
+
+TEST(TemplateUpdate, ATemplateIsNonBlankTextThatIsNoHtmlPage) {
+    struct Case {
+        const char* contentType;
+        QByteArray body;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"text/plain", "[Z1_1]\r\n", true},
+        {"", "neu", true},
+        {"TEXT/PLAIN; charset=utf-8", "\r\n\t<Z1_1> <htmlish>", true},
+        {"text/plain", "<HTMLX>", true},
+        {"text/plain", "", false},
+        {"", "", false},
+        {"text/plain", " \r\n\t\f\r\n", false},
+        {"text/plain", "\xEF\xBB\xBF\r\n", false},
+        {"text/html", "neu", false},
+        {" Text/HTML ;charset=iso-8859-1", "neu", false},
+        {"application/xhtml+xml", "neu", false},
+        {"application/octet-stream", "neu", false},
+        {"text/plain", "<!DOCTYPE html>", false},
+        {"text/plain", "\r\n  <!doctype\tHTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">", false},
+        {"text/plain", "\xEF\xBB\xBF <html lang=\"de\">", false},
+        {"", "<HTML>", false},
+        {"text/plain", "<head><title>502</title></head>", false},
+        {"text/plain", "<body/>", false},
+        {"text/plain", "<title>Fehler</title>", false},
+        {"text/plain", "<html", false},
+        {"text/plain", QByteArray("neu\0", 4), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isTemplateText(QString::fromLatin1(c.contentType), c.body), c.taken)
+            << c.contentType << " / " << c.body.toStdString();
 }
 
 TEST(TemplateUpdate, AsksNothingOverPlainHttpOrWithoutATemplate) {

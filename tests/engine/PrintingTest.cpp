@@ -218,6 +218,29 @@ TEST(Price, TipsLuckyNumbersJokersAndDays) {
     EXPECT_EQ(formatPricePlain(5), QStringLiteral("0.05"));
 }
 
+// Swiss francs in any locale, with that locale's separators and currency format; the symbol never touches the
+// amount.
+TEST(Price, ShownInFrancsInTheFormatOfTheLocale) {
+    struct Case {
+        QLocale locale;
+        int cents;
+        const char* text;  // UTF-8; "_" stands for a no-break space
+    };
+    const Case cases[] = {
+        {kotest::swissGerman(), 123450, "1’234.50_CHF"},
+        {kotest::swissGerman(), 0, "0.00_CHF"},
+        {QLocale(QLocale::German, QLocale::Germany), 123450, "1.234,50_CHF"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1200, "CHF_12.00"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 123405, "CHF_1,234.05"},
+        {QLocale(QLocale::French, QLocale::Switzerland), 1250, "12,50_CHF"},
+        {QLocale(QLocale::Italian, QLocale::Switzerland), 1250, "12.50_CHF"},
+        {QLocale::c(), 350, "3.50_CHF"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatPrice(c.cents, c.locale), QString::fromUtf8(c.text).replace(u'_', QChar(0x00A0)))
+            << c.text << " / " << c.locale.name().toStdString();
+}
+
 namespace {
 
 // A history whose Joker numbers are 000000 to 000999: every last three digits were drawn.

@@ -43,6 +43,9 @@ inline QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The system locale the tests' drawing headers are written for: German as spoken in Switzerland ("Sa", "Mi").
+inline QLocale swissGerman() { return QLocale(QLocale::German, QLocale::Switzerland); }
+
 // A program folder with a history file and a main state on it, as after start-up; HostT answers for the
 // user.
 template <class HostT = ko::QuietHost>
@@ -52,6 +55,7 @@ struct BasicFixture {
     ko::MainState state{host, dir.path()};
 
     explicit BasicFixture(const std::vector<ko::TZiehung>& records = {}, bool withFile = true) {
+        state.systemLocale = swissGerman();
         if (withFile) writeFile(state.historyPath(), bytesOf(records));
         state.messages.setLines({QStringLiteral("Memo2")});
         state.startupBegin();

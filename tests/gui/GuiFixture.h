@@ -35,6 +35,7 @@ struct FormFixture {
             return answer;
         };
         form->state().setToday(QDate(2021, 6, 12));
+        form->state().systemLocale = kotest::swissGerman();
     }
 
     // Shows the window and waits until its start-up has run.

@@ -48,7 +48,7 @@ private:
     QProcess process_;
 };
 
-const QString kSaturday12 = ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 12)));
+const QString kSaturday12 = QStringLiteral("Sa 12.06.21");
 
 }  // namespace
 

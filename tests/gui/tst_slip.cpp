@@ -8,19 +8,23 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "../engine/FixtureHttpServer.h"
 #include "../engine/TestCertificate.h"
 #include "GuiFixture.h"
 #include "ModalAnswer.h"
+#include "QtLanguage.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
 #include "dialogs/THKSForm.h"
 #include "online/NetzButler.h"
 #include "printing/LotNumbers.h"
+#include "printing/Price.h"
 
 using guitest::FormFixture;
 using guitest::whenShown;
@@ -43,7 +47,26 @@ T* child(QWidget* dialog, const char* name) {
     return widget;
 }
 
-QString price(double amount) { return QLocale().toCurrencyString(amount, QString(), 2); }
+QString price(double amount) { return ko::formatPrice(qRound(amount * 100), QLocale::system()); }
+
+// The preview's printer button, as Qt names it.
+QAction* printerButton(TForm4* preview) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : preview->findChild<QToolBar*>()->actions())
+        if (action->text() == text) return action;
+    qFatal("no printer button");
+    return nullptr;
+}
+
+// The size of a PDF's first page in points, rounded.
+QSize pdfPageSize(const QString& path) {
+    static const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"));
+    QRegularExpressionMatch m = mediaBox.match(QString::fromLatin1(kotest::readFile(path)));
+    if (!m.hasMatch()) return {};
+    return QSize(qRound(m.captured(3).toDouble() - m.captured(1).toDouble()),
+                 qRound(m.captured(4).toDouble() - m.captured(2).toDouble()));
+}
 
 // A stand-in for the automation program that records its arguments, NUL-terminated, and the store that names
 // its folder.
@@ -73,6 +96,10 @@ private slots:
     void okTakesTheSettingsAndShowsThePreview();
     void aSecondPrintShowsItsOwnPage();
     void theAbortButtonKeepsTheOffsets();
+    void thePrinterButtonPrintsOnThePaperChosen();
+    void aPrintThatCannotBeWrittenIsReported();
+    void aStoredPaperOfNoEntryShowsNone();
+    void thePriceIsInFrancsInTheSystemsFormat();
     void onlineFromThePrintSettingsStartsTheAutomationProgram();
     void okWaitsForANewerTemplateFromTheServer();
     void aMissingAutomationProgramOffersItsInstallation();
@@ -186,6 +213,123 @@ void SlipTest::aSecondPrintShowsItsOwnPage() {
     }
     QVERIFY(drawn.contains(QPageLayout::Landscape));
     QCOMPARE(drawn.last(), QPageLayout::Landscape);
+}
+
+// Printed to a PDF file from the preview's printer button, the page has the paper and orientation chosen,
+// even when the printer's dialog has set the printer to a paper of its own.
+void SlipTest::thePrinterButtonPrintsOnThePaperChosen() {
+    struct Case {
+        int paper;
+        QPageLayout::Orientation printersOwn;
+        QSize points;
+    };
+    const Case cases[] = {
+        {0, QPageLayout::Landscape, {595, 842}}, {1, QPageLayout::Portrait, {842, 595}},
+        {2, QPageLayout::Landscape, {595, 420}}, {2, QPageLayout::Portrait, {595, 420}},
+        {3, QPageLayout::Landscape, {510, 300}},
+    };
+    for (const Case& c : cases) {
+        FormFixture f;
+        QVERIFY(f.start());
+        fillRows(f);
+        const QString pdf = f.home.filePath(QStringLiteral("druck.pdf"));
+        whenShown<TForm5>([&](TForm5* d) {
+            child<QComboBox>(d, "ComboBox1")->setCurrentIndex(c.paper);
+            whenShown<TForm4>([&](TForm4* preview) {
+                QPrinter* printer = preview->printer();
+                printer->setOutputFormat(QPrinter::PdfFormat);  // "Print to File (PDF)"
+                whenShown<QFileDialog>([&, printer](QFileDialog* files) {
+                    printer->setPageLayout(
+                        QPageLayout(QPageSize(QPageSize::Letter), c.printersOwn, QMarginsF()));
+                    files->selectFile(pdf);
+                    static_cast<QDialog*>(files)->accept();
+                });
+                printerButton(preview)->trigger();
+                QTimer::singleShot(0, preview, &QDialog::reject);  // should the print have failed
+            });
+            child<QPushButton>(d, "BitBtn2")->click();
+        });
+        clickPrint(f);
+        QVERIFY2(kotest::readFile(pdf).startsWith("%PDF"), qPrintable(QString::number(c.paper)));
+        QCOMPARE(pdfPageSize(pdf), c.points);
+        QVERIFY(f.messages.isEmpty());
+    }
+}
+
+void SlipTest::aPrintThatCannotBeWrittenIsReported() {
+    FormFixture f;
+    QVERIFY(f.start());
+    fillRows(f);
+    const QString pdf = f.home.filePath(QStringLiteral("fehlt/druck.pdf"));
+    bool stillOpen = false;
+    whenShown<TForm5>([&](TForm5* d) {
+        whenShown<TForm4>([&](TForm4* preview) {
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            f.form->host().fileHook = [&](QFileDialog&) { return std::optional<QString>(pdf); };
+            printerButton(preview)->trigger();
+            stillOpen = preview->isVisible();
+            preview->close();
+        });
+        child<QPushButton>(d, "BitBtn2")->click();
+    });
+    clickPrint(f);
+    QVERIFY(stillOpen);
+    QCOMPARE(f.messages, QStringList{"Die Datei \"" + QDir::toNativeSeparators(pdf) +
+                                     "\" kann nicht geschrieben werden"});
+    QVERIFY(!QFile::exists(pdf));
+}
+
+// A stored paper entry -1 (a text of the user's own) chooses no entry: the list shows none, OK keeps -1 and
+// the page stays as it was.
+void SlipTest::aStoredPaperOfNoEntryShowsNone() {
+    FormFixture f;
+    QVERIFY(f.start());
+    fillRows(f);
+    QList<int> shownEntries;
+    QStringList shownTexts;
+    QList<QPageLayout> pages;
+    for (int stored : {2, -1, -1}) {
+        f.state().Pageformat = stored;
+        whenShown<TForm5>([&](TForm5* d) {
+            auto* paper = child<QComboBox>(d, "ComboBox1");
+            shownEntries << paper->currentIndex();
+            shownTexts << paper->currentText();
+            whenShown<TForm4>([&](TForm4* preview) {
+                pages << preview->printer()->pageLayout();
+                preview->close();
+            });
+            child<QPushButton>(d, "BitBtn2")->click();
+        });
+        clickPrint(f);
+        QCOMPARE(f.state().Pageformat, stored);
+    }
+    QCOMPARE(shownEntries, QList<int>({2, -1, -1}));
+    QCOMPARE(shownTexts, QStringList({"A5 Quer", "", ""}));
+    QCOMPARE(pages.size(), 3);
+    for (const QPageLayout& page : pages) {
+        QCOMPARE(page.pageSize().id(), QPageSize::A5);
+        QCOMPARE(page.orientation(), QPageLayout::Landscape);
+    }
+}
+
+// Swiss francs in the format of the system's locale, whatever the interface language.
+void SlipTest::thePriceIsInFrancsInTheSystemsFormat() {
+    FormFixture f;
+    QVERIFY(f.start());
+    fillRows(f);
+    QStringList shown;
+    for (int language : {1, 0}) {  // English, then German
+        qtlanguage::apply(language);
+        whenShown<TForm5>([&](TForm5* d) {
+            shown << child<QLabel>(d, "Label4")->text();
+            child<QPushButton>(d, "BitBtn1")->click();
+        });
+        clickPrint(f);
+    }
+    const QString expected = ko::formatPrice(2 * 150 + 100, QLocale::system());
+    QCOMPARE(shown, QStringList({expected, expected}));
+    QVERIFY2(expected.contains(QStringLiteral("CHF")), qPrintable(expected));
+    QVERIFY(expected.contains(QLocale::system().decimalPoint()));
 }
 
 void SlipTest::theAbortButtonKeepsTheOffsets() {

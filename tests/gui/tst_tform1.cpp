@@ -130,7 +130,7 @@ void TForm1Test::startUpShowsTheNewestDrawing() {
     QCOMPARE(s.LaufMax, 50000);  // from the designed 50 thousand runs of UpDown7
     QCOMPARE(s.Position, 2);
     QCOMPARE(f.find<QLabel>("Label35")->text(), s.Label29);
-    QVERIFY(s.Label29.startsWith(ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 9)))));
+    QVERIFY(s.Label29.startsWith(QStringLiteral("Mi 09.06.21")));
     QCOMPARE(f.find<QLabel>("Label29")->text(), s.Label29);
     QCOMPARE(f.find<QLabel>("Label13")->text(), QStringLiteral("QS: 45"));
     QCOMPARE(f.find<QDateEdit>("DateTimePicker1")->date(), QDate(2021, 6, 9));
@@ -150,7 +150,7 @@ void TForm1Test::aFirstStartBeginsWithTheShippedDrawings() {
     QCOMPARE(records.size(), size_t(720));
     QCOMPARE(ko::dateOf(records.front().Datum), QDate(2013, 1, 12));
     QCOMPARE(ko::dateOf(records.back().Datum), QDate(2019, 12, 4));
-    QVERIFY(f.state().Label29.startsWith(ko::formatDddDdMmYy(records.back().Datum)));
+    QVERIFY(f.state().Label29.startsWith(QStringLiteral("Mi 04.12.19")));
     QCOMPARE(f.find<QLabel>("StatusPanel0")->text(),
              QStringLiteral("720 mitgelieferte Ziehungen 12.01.2013–04.12.2019"));
     const QString panel1 = f.find<QLabel>("StatusPanel1")->text();
@@ -181,8 +181,8 @@ void TForm1Test::previousAndNextStepThroughTheHistory() {
     auto* label77 = f.find<QLabel>("Label77");
     auto* label13 = f.find<QLabel>("Label13");
     auto click = [&](const char* name) { QTest::mouseClick(f.find<QToolButton>(name), Qt::LeftButton); };
-    const QString sa05 = ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 5)));
-    const QString mi02 = ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 2)));
+    const QString sa05 = QStringLiteral("Sa 05.06.21");
+    const QString mi02 = QStringLiteral("Mi 02.06.21");
 
     click("SpeedButton6");  // previous, on the tip page
     QCOMPARE(f.state().Position, 1);
@@ -243,8 +243,7 @@ void TForm1Test::evaluationIsForTheDateOfThePicker() {
     QTest::mouseClick(f.find<QToolButton>("SpeedButton5"), Qt::LeftButton);
     QCOMPARE(f.state().Position, 1);
     QCOMPARE(picker->date(), QDate(2021, 6, 5));
-    QVERIFY(
-        f.find<QLabel>("Label29")->text().startsWith(ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 5)))));
+    QVERIFY(f.find<QLabel>("Label29")->text().startsWith(QStringLiteral("Sa 05.06.21")));
     QCOMPARE(f.find<QLabel>("Label35")->text(), f.find<QLabel>("Label29")->text());
 }
 

@@ -71,11 +71,11 @@ void DrawingUpdate::setPanel0(const QString& text) {
 void DrawingUpdate::showStored(const StoredReply& reply) {
     const TZiehung& z = reply.records.back();
     const ReplyLine& line = *reply.lastLine;
-    EvaluatedHeader header = evaluatedHeader(z, "   ");
+    EvaluatedHeader header = evaluatedHeader(z, "   ", state_.systemLocale);
     state_.Label29 = header.Label29;
     state_.Label13 = header.Label13;
     // The Joker digits as the reply wrote them, which may be fewer than six or not digits at all.
-    state_.Label77 = formatDddDdMmYy(z.Datum) + QStringLiteral("   ") +
+    state_.Label77 = formatDddDdMmYy(z.Datum, state_.systemLocale) + QStringLiteral("   ") +
                      (line.jokerClosed ? line.jokerText : QStringLiteral("000000"));
     state_.Super6Zahl = line.jokerText;
     state_.aktDatum = z.Datum;

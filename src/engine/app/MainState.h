@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -159,6 +160,9 @@ public:
     // Today's date, or the date set for scripting and tests.
     double today() const;
     void setToday(std::optional<QDate> date) { todayOverride_ = date; }
+    // The system's locale (as the environment sets it, whatever the interface language): the weekday names
+    // of the drawing line and the Joker line. Scripts and tests may set another.
+    QLocale systemLocale = QLocale::system();
     // A date the picker refuses (outside 1900 to 9999) is ignored: false.
     bool setDateTimePicker1(double date);
     bool setDateTimePicker2(double date);

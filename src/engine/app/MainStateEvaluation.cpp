@@ -7,7 +7,7 @@ namespace ko {
 
 void MainState::showEvaluated(const TZiehung& z, const char* blanks) {
     Datum1 = z.Datum;
-    EvaluatedHeader header = evaluatedHeader(z, blanks);
+    EvaluatedHeader header = evaluatedHeader(z, blanks, systemLocale);
     Zahl = header.Zahl;
     Super6Zahl = header.Super6Zahl;
     Label77 = header.Label77;

@@ -8,7 +8,7 @@ namespace ko {
 void MainState::showDrawing(const TZiehung& z) {
     showEvaluated(z, "  ");
     // Stepping spaces the Joker digits out more widely than the evaluation does.
-    Label77 = formatDddDdMmYy(z.Datum) + QStringLiteral("  ");
+    Label77 = formatDddDdMmYy(z.Datum, systemLocale) + QStringLiteral("  ");
     for (uint8_t digit : z.Joker) Label77 += QStringLiteral("  ") + QString::number(digit);
     Label35 = Label29;
     setDateTimePicker1(z.Datum);

@@ -107,7 +107,7 @@ void MainState::applySearch(const SearchState& search, const HistorySnapshot& hi
     const TZiehung& z = history.records[*search.record];
     Datum1 = z.Datum;
     Zahl = checkDrawingOf(z);
-    EvaluatedHeader header = evaluatedHeader(z, "  ");
+    EvaluatedHeader header = evaluatedHeader(z, "  ", systemLocale);
     Label29 = Label35 = header.Label29;
     Label13 = header.Label13;
 }

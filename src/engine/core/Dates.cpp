@@ -37,9 +37,9 @@ bool isWednesday(double days) { return weekdayOf(days) == 3; }
 
 bool isSaturdayOrSunday(double days) { return weekdayOf(days) >= 6; }
 
-QString shortWeekdayName(int dayOfWeek) {
-    static const char* names[] = {"", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-    return dayOfWeek >= 1 && dayOfWeek <= 7 ? QString::fromLatin1(names[dayOfWeek]) : QString();
+QString shortWeekdayName(int dayOfWeek, const QLocale& locale) {
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? locale.standaloneDayName(dayOfWeek, QLocale::ShortFormat)
+                                            : QString();
 }
 
 QString longWeekdayName(int dayOfWeek) {
@@ -50,9 +50,10 @@ QString longWeekdayName(int dayOfWeek) {
 
 QString formatDdMmYyyy(double days) { return dateOf(days).toString(QStringLiteral("dd.MM.yyyy")); }
 
-QString formatDddDdMmYy(double days) {
+QString formatDddDdMmYy(double days, const QLocale& locale) {
     QDate d = dateOf(days);
-    return shortWeekdayName(d.dayOfWeek()) + QLatin1Char(' ') + d.toString(QStringLiteral("dd.MM.yy"));
+    return shortWeekdayName(d.dayOfWeek(), locale) + QLatin1Char(' ') +
+           d.toString(QStringLiteral("dd.MM.yy"));
 }
 
 QString formatDdddDdMmYy(double days) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -22,12 +23,15 @@ bool pickerTakes(double days);
 bool isWednesday(double days);
 bool isSaturdayOrSunday(double days);
 
-// "Sa", "Mi", ...: the short weekday names the headers show.
-QString shortWeekdayName(int dayOfWeek);
+// The short weekday name of `locale` as it stands alone: "Sa", "Mi" in German, "Sat", "Wed" in English. The
+// drawing headers take the system's locale for it, never the interface language's.
+QString shortWeekdayName(int dayOfWeek, const QLocale& locale);
+// "Samstag", ...: always German.
 QString longWeekdayName(int dayOfWeek);
 
-QString formatDdMmYyyy(double days);    // 05.06.2021
-QString formatDddDdMmYy(double days);   // Sa 05.06.21
+QString formatDdMmYyyy(double days);  // 05.06.2021
+// The short weekday name of `locale`, then the date in the fixed format: "Sa 05.06.21" in German.
+QString formatDddDdMmYy(double days, const QLocale& locale);
 QString formatDdddDdMmYy(double days);  // Samstag 05.06.21
 QString formatYyyymmdd(double days);    // 20210605
 

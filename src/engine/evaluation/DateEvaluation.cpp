@@ -24,12 +24,12 @@ EvaluatedDrawing evaluatedDrawing(const std::vector<TZiehung>& records, double d
     return result;
 }
 
-EvaluatedHeader evaluatedHeader(const TZiehung& z, const char* blanks) {
+EvaluatedHeader evaluatedHeader(const TZiehung& z, const char* blanks, const QLocale& locale) {
     EvaluatedHeader header;
     header.Zahl = checkDrawingOf(z);
     for (uint8_t digit : z.Joker) header.Super6Zahl += QString::number(digit);
 
-    QString date = formatDddDdMmYy(z.Datum);
+    QString date = formatDddDdMmYy(z.Datum, locale);
     header.Label77 = date + QStringLiteral("   ");
     for (uint8_t digit : z.Joker) header.Label77 += QString::number(digit) + u' ';
     header.Label29 = date + QString::fromLatin1(blanks);

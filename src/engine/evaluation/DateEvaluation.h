@@ -1,6 +1,7 @@
 // The evaluation for a date: which drawing it shows and the header texts it shows it with.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -27,6 +28,6 @@ struct EvaluatedHeader {
     QString Super6Zahl;
     CheckDrawing Zahl{};
 };
-EvaluatedHeader evaluatedHeader(const TZiehung& z, const char* blanks);
+EvaluatedHeader evaluatedHeader(const TZiehung& z, const char* blanks, const QLocale& locale);
 
 }  // namespace ko

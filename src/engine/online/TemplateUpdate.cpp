@@ -1,6 +1,7 @@
 // The template update: one https GET, and the template replaced only by a complete, newer text.
 #include "online/TemplateUpdate.h"
 
+#include <QByteArrayView>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -26,14 +27,46 @@ QUrl templateUpdateUrl(const QString& scriptServer, const QString& templatePath)
     return folder.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(name))));
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Whether `text` opens with the tag `name` (letters compared without case): "<name" followed by the end, a
+// blank, "/" or ">".
+bool opensWithTag(QByteArrayView text, QByteArrayView name) {
+    if (text.size() < name.size() + 1 || text[0] != '<') return false;
+    if (text.sliced(1, name.size()).compare(name, Qt::CaseInsensitive) != 0) return false;
+    if (text.size() == name.size() + 1) return true;
+    char next = text[name.size() + 1];
+    return isBlank(next) || next == '/' || next == '>';
+}
+
+// An HTML page, as an error page of a web server begins: a document type or an opening tag of a page.
+bool opensAsHtml(QByteArrayView text) {
+    if (opensWithTag(text, "!doctype")) {
+        QByteArrayView rest = text.sliced(9);
+        while (!rest.isEmpty() && isBlank(rest[0])) rest = rest.sliced(1);
+        return rest.size() >= 4 && rest.first(4).compare("html", Qt::CaseInsensitive) == 0;
+    }
+    for (const char* tag : {"html", "head", "body", "title"})
+        if (opensWithTag(text, tag)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool isTemplateText(const QString& contentType, const QByteArray& body) {
-    if (!contentType.isEmpty() && !contentType.startsWith(QLatin1String("text/"), Qt::CaseInsensitive))
-        return false;
+    const QString type = contentType.section(u';', 0, 0).trimmed();
+    if (!type.isEmpty() && !type.startsWith(QLatin1String("text/"), Qt::CaseInsensitive)) return false;
+    if (type.compare(QLatin1String("text/html"), Qt::CaseInsensitive) == 0) return false;
     for (char c : body) {
         auto b = static_cast<unsigned char>(c);
         if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return false;
     }
-    return true;
+    QByteArrayView text(body);
+    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
+    while (!text.isEmpty() && isBlank(text[0])) text = text.sliced(1);
+    return !text.isEmpty() && !opensAsHtml(text);
 }
 
 TemplateUpdate::TemplateUpdate(QObject* parent) : QObject(parent) {

@@ -17,8 +17,9 @@ namespace ko {
 // Swiss.hks ".../Swiss.hks.txt"). Empty unless the server address is an https address.
 QUrl templateUpdateUrl(const QString& scriptServer, const QString& templatePath);
 
-// Whether a reply may replace a template: a text type when it names one, and bytes of text only (no control
-// characters besides tab, line ends and form feed).
+// Whether a reply may replace a template: a text type other than HTML when it names one, bytes of text only
+// (no control characters besides tab, line ends and form feed), something besides blanks, and no HTML page
+// (a document type or a page's opening tag as the first non-blank characters, after a byte-order mark).
 bool isTemplateText(const QString& contentType, const QByteArray& body);
 
 enum class TemplateUpdateEnd { Replaced, NotNewer, Failed };

@@ -11,6 +11,18 @@ int priceCents(const PrintSettings& s, const std::array<JokerLot, 3>& jokers) {
     return s.CheckBox1 && s.CheckBox2 ? 2 * cents : cents;
 }
 
+QString formatPrice(int cents, const QLocale& locale) {
+    const QString symbol = QStringLiteral("CHF");
+    QString text = locale.toCurrencyString(cents / 100.0, symbol, 2);
+    // Formats written for a sign such as "$" put it right against the digits.
+    const qsizetype at = text.indexOf(symbol);
+    if (at > 0 && text.at(at - 1).isDigit())
+        text.insert(at, QChar(0x00A0));
+    else if (at >= 0 && at + symbol.size() < text.size() && text.at(at + symbol.size()).isDigit())
+        text.insert(at + symbol.size(), QChar(0x00A0));
+    return text;
+}
+
 QString formatPricePlain(int cents) {
     return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
 }

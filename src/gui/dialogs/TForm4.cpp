@@ -2,8 +2,11 @@
 #include "dialogs/TForm4.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStyle>
@@ -22,7 +25,19 @@ TForm4::TForm4(QWidget* parent) : QPrintPreviewDialog(parent) {
                            QStringLiteral("Als PDF speichern"), this);
     savePdf_->setObjectName(QStringLiteral("SavePdf"));
     connect(savePdf_, &QAction::triggered, this, &TForm4::saveAsPdf);
-    if (auto* toolBar = findChild<QToolBar*>()) toolBar->addAction(savePdf_);
+    // The page the preview shows, also after its orientation or page set-up buttons, is the page printed.
+    if (auto* preview = findChild<QPrintPreviewWidget*>())
+        connect(preview, &QPrintPreviewWidget::previewChanged, this,
+                [this] { pageLayout_ = printer()->pageLayout(); });
+    if (auto* toolBar = findChild<QToolBar*>()) {
+        // The printer button prints through printSlip; the other buttons stay Qt's.
+        for (QAction* action : toolBar->actions())
+            if (disconnect(action, SIGNAL(triggered(bool)), this, SLOT(_q_print()))) {
+                connect(action, &QAction::triggered, this, &TForm4::printSlip);
+                break;
+            }
+        toolBar->addAction(savePdf_);
+    }
 }
 
 void TForm4::QuickRep1Preview(const ko::SlipPage& page, const QImage& picture, GuiHost& host) {
@@ -30,6 +45,7 @@ void TForm4::QuickRep1Preview(const ko::SlipPage& page, const QImage& picture, G
     picture_ = picture;
     host_ = &host;
     if (page.paper) printer()->setPageLayout(render::slipPageLayout(*page.paper));
+    pageLayout_ = printer()->pageLayout();
     // The dialog keeps its preview between prints: this print's page is drawn afresh.
     if (auto* preview = findChild<QPrintPreviewWidget*>()) preview->updatePreview();
     exec();
@@ -41,13 +57,42 @@ void TForm4::paint(QPrinter* printer) {
     render::paintSlip(painter, page_, picture_);
 }
 
-void TForm4::saveAsPdf() {
-    QFileDialog dialog(this, QStringLiteral("Als PDF speichern"));
+void TForm4::printSlip() {
+    if (printer()->outputFormat() == QPrinter::NativeFormat) {
+        QPrintDialog dialog(printer(), this);
+        if (dialog.exec() != QDialog::Accepted) return;
+    } else {
+        std::optional<QString> path = askPdfFile(
+            QCoreApplication::translate("QPrintPreviewDialog", "Export to PDF"), printer()->outputFileName());
+        if (!path) return;
+        printer()->setOutputFileName(*path);
+    }
+    // A printer's dialog may have set the page to its printer's paper (Letter, say): the page shown comes
+    // back. A printer that refuses that page prints on its own.
+    printer()->setPageLayout(pageLayout_);
+    QPainter painter;
+    if (!painter.begin(printer())) {
+        if (printer()->outputFormat() == QPrinter::PdfFormat)
+            host_->showError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden")
+                                 .arg(QDir::toNativeSeparators(printer()->outputFileName())));
+        return;
+    }
+    render::paintSlip(painter, page_, picture_);
+    painter.end();
+    accept();
+}
+
+std::optional<QString> TForm4::askPdfFile(const QString& title, const QString& name) {
+    QFileDialog dialog(this, title);
     dialog.setObjectName(QStringLiteral("SavePdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    std::optional<QString> path = host_->askFileName(dialog);
+    return host_->askFileName(dialog, name);
+}
+
+void TForm4::saveAsPdf() {
+    std::optional<QString> path = askPdfFile(QStringLiteral("Als PDF speichern"), QString());
     if (!path) return;
     try {
         render::writeSlipPdf(page_, picture_, *path);

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPrintPreviewDialog>
+#include <QString>
+#include <optional>
 
 #include "printing/SlipLayout.h"
 
@@ -20,9 +23,15 @@ public:
 
 private:
     void paint(QPrinter* printer);
+    // The preview's printer button: the printer is chosen as Qt's preview chooses it (the print dialog, or
+    // the file of a PDF printer), then the job is printed on the page the preview shows, whatever paper the
+    // chosen printer came with.
+    void printSlip();
+    std::optional<QString> askPdfFile(const QString& title, const QString& name);
     void saveAsPdf();
 
     ko::SlipPage page_;
+    QPageLayout pageLayout_;  // the page the preview shows
     QImage picture_;
     GuiHost* host_ = nullptr;
     QAction* savePdf_ = nullptr;

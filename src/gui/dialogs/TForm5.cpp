@@ -9,6 +9,7 @@
 #include "Display.h"
 #include "OperationRunner.h"
 #include "app/MainState.h"
+#include "printing/Price.h"
 #include "ui_TForm5.h"
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TForm5>()) {
@@ -99,15 +100,25 @@ void TForm5::showState() {
     display::setValue(ui_->UpDown1, p.UpDown1);
     display::setValue(ui_->UpDown2, p.UpDown2);
     display::setEditText(ui_->ComboBox2, s.ScheinBild);
-    if (p.ComboBox1 >= 0 && ui_->ComboBox1->currentText() != ui_->ComboBox1->itemText(p.ComboBox1)) {
-        QSignalBlocker blocker(ui_->ComboBox1);
-        ui_->ComboBox1->setCurrentIndex(p.ComboBox1);
+    // The chosen paper entry; none (a text of the user's own, or a stored entry the list does not have) shows
+    // no entry of the list.
+    QComboBox* paper = ui_->ComboBox1;
+    const bool chosen = p.ComboBox1 >= 0 && p.ComboBox1 < paper->count();
+    if (chosen && paper->currentText() != paper->itemText(p.ComboBox1)) {
+        QSignalBlocker blocker(paper);
+        paper->setCurrentIndex(p.ComboBox1);
+    } else if (!chosen &&
+               paper->findText(paper->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) {
+        QSignalBlocker blocker(paper);
+        paper->setCurrentIndex(-1);
+        paper->clearEditText();
     }
     CheckBox1Click();
 }
 
 void TForm5::CheckBox1Click() {
-    ui_->Label4->setText(QLocale().toCurrencyString(state_->price() / 100.0, QString(), 2));
+    // Swiss francs, in the system's format: the interface language sets the default locale, not this one.
+    ui_->Label4->setText(ko::formatPrice(state_->price(), QLocale::system()));
 }
 
 void TForm5::newLotNumber(int joker) {
