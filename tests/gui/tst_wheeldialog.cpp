@@ -1,11 +1,13 @@
 // The system dialog: choosing numbers, the search with its progress and stop, the result with bound and
 // price, and "Übernehmen" into the unlocked tip rows and the tip files.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -14,6 +16,7 @@
 #include "GuiFixture.h"
 #include "ModalAnswer.h"
 #include "ProgramWindows.h"
+#include "app/LanguageFiles.h"
 #include "dialogs/TSystemForm.h"
 #include "printing/Price.h"
 #include "tipfiles/TipFile.h"
@@ -93,6 +96,8 @@ private slots:
     void closingStopsTheSearchFirst();
     void applyFillsUnlockedRowsAndWritesFiles();
     void applyIntoAFolderThatCannotBeWrittenChangesNoRow();
+    void mnemonicsAreUniqueInEveryLanguage_data();
+    void mnemonicsAreUniqueInEveryLanguage();
 };
 
 void TestWheelDialog::opensFromTheMenuAndTheTipPage() {
@@ -141,7 +146,8 @@ void TestWheelDialog::inputDecidesWhetherTheSearchCanStart_data() {
     QTest::newRow("six numbers") << 6 << 3 << 3 << false << QString();
     QTest::newRow("seven numbers") << 7 << 5 << 5 << true << QStringLiteral("6");
     QTest::newRow("eight, 3 if 3") << 8 << 3 << 3 << true << QStringLiteral("4");
-    QTest::newRow("bound over 100000") << 42 << 6 << 6 << false << QString::number(ko::wheelLowerBound(42, {6, 6}));
+    QTest::newRow("bound over 100000")
+        << 42 << 6 << 6 << false << QString::number(ko::wheelLowerBound(42, {6, 6}));
 }
 
 void TestWheelDialog::inputDecidesWhetherTheSearchCanStart() {
@@ -271,8 +277,9 @@ void TestWheelDialog::applyFillsUnlockedRowsAndWritesFiles() {
     // The dialog says what was written.
     auto* writtenGrid = f.dialog->findChild<QGridLayout*>(QStringLiteral("writtenGrid"));
     QString written = qobject_cast<QLabel*>(writtenGrid->itemAtPosition(0, 1)->widget())->text();
-    QVERIFY2(written.contains(QStringLiteral("System-1.hlt")) && written.contains(QStringLiteral("System-2.hlt")),
-             qPrintable(written));
+    QVERIFY2(
+        written.contains(QStringLiteral("System-1.hlt")) && written.contains(QStringLiteral("System-2.hlt")),
+        qPrintable(written));
 }
 
 void TestWheelDialog::applyIntoAFolderThatCannotBeWrittenChangesNoRow() {
@@ -289,6 +296,39 @@ void TestWheelDialog::applyIntoAFolderThatCannotBeWrittenChangesNoRow() {
     f.button("ApplyButton")->click();
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(rowNumbers(f.state().rows[0].boxes), (std::vector<int>{7, 14, 21, 28, 35, 42}));
+}
+
+void TestWheelDialog::mnemonicsAreUniqueInEveryLanguage_data() {
+    QTest::addColumn<QString>("menuItem");
+    for (const ko::Language& language : ko::kLanguages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.menuItem);
+}
+
+// Alt and a letter reaches one control of the dialog, and one item of the menu bar, in every language.
+void TestWheelDialog::mnemonicsAreUniqueInEveryLanguage() {
+    QFETCH(QString, menuItem);
+    DialogFixture f;
+    QVERIFY(f.start());
+    f.find<QAction>(menuItem)->trigger();
+    QVERIFY(f.messages.isEmpty());
+    auto keyOf = [](const QString& text) { return QKeySequence::mnemonic(text); };
+    QMap<QKeySequence, QString> dialogKeys;
+    QStringList clashes;
+    auto add = [&](QMap<QKeySequence, QString>& keys, const QString& text) {
+        QKeySequence key = keyOf(text);
+        if (key.isEmpty()) return;
+        if (keys.contains(key)) clashes << keys[key] + " / " + text;
+        keys[key] = text;
+    };
+    for (QAbstractButton* button : f.dialog->findChildren<QAbstractButton*>())
+        add(dialogKeys, button->text());
+    for (QLabel* label : f.dialog->findChildren<QLabel*>())
+        if (label->buddy()) add(dialogKeys, label->text());
+    QMap<QKeySequence, QString> menuKeys;
+    for (QAction* action : f.form->menuBar()->actions()) add(menuKeys, action->text());
+    QVERIFY(!keyOf(f.find<QAction>(QStringLiteral("System1"))->text()).isEmpty());
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    QCOMPARE(dialogKeys.size(), 12);
 }
 
 QTEST_MAIN(TestWheelDialog)

@@ -116,6 +116,7 @@ TSystemForm::TSystemForm(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
 TSystemForm::~TSystemForm() {
     stop_ = true;
     if (worker_) worker_->wait();
+    delete worker_;
 }
 
 void TSystemForm::buildNumbers() {
