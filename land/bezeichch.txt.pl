@@ -34,6 +34,8 @@ Liczba startowa
 Tutaj możesz trochę pomóc losowi i wygenerować naprawdę swoje zakłady
 Rozkład
 
+System…
+Oblicz system z gwarancją na więcej niż sześciu liczbach
 Trafienia
 
 Suma
@@ -380,6 +382,8 @@ https://www.kugelorakel.ch/
 
 &Oblicz
 
+&System…
+Oblicz system z gwarancją na więcej niż sześciu liczbach
 &Wyślij
 
 Sprache/Language/Langue
@@ -518,3 +522,49 @@ Nieczytelne:
 
 &Zastąp różniące się losowania
 Losowanie różniące się od zapisanego z tego samego dnia zastępuje je
+System
+
+Z ostatniego &obliczenia
+Zaznacz liczby puli ostatniego obliczenia
+Z &zakładów
+Zaznacz liczby z zakładów
+&Żadne
+Usuń wszystkie zaznaczenia
+Wybrane liczby:
+
+&Gwarancja:
+
+Co najmniej jeden zakład ma na pewno tyle trafień
+Co najmniej jeden zakład ma na pewno tyle trafień
+trafień, &jeśli
+
+Tyle wybranych liczb zostanie wylosowanych
+Tyle wybranych liczb zostanie wylosowanych
+wybranych padnie
+
+&Wysiłek:
+
+1 do 10: większy wysiłek dłużej szuka mniejszej liczby zakładów
+1 do 10: większy wysiłek dłużej szuka mniejszej liczby zakładów
+O&blicz
+Szukaj systemu z 7 do 42 liczb i najwyżej 100000 zakładów
+Za&trzymaj
+Zakończ szukanie; zostaje najlepszy poprawny system
+Zakła&dy:
+
+Dolna granica:
+Każdy system z tą gwarancją potrzebuje co najmniej tylu zakładów
+Cena:
+1.50 za zakład, jedno losowanie, bez liczby szczęśliwej i Jokera
+&Folder:
+
+Tutaj zapisywane są pliki System-1.hlt, System-2.hlt, ...
+Tutaj zapisywane są pliki System-1.hlt, System-2.hlt, ...
+...
+Wybierz folder
+Zapisano:
+
+Za&stosuj
+Wpisz zakłady do wolnych wierszy i zapisz je w plikach po 14 zakładów
+Za&mknij
+Zamknij okno; trwające szukanie zostanie zakończone

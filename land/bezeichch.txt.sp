@@ -34,6 +34,8 @@ Número inicial
 Aquí puede echar una mano al azar y generar apuestas realmente suyas
 Distribución
 
+Sistema…
+Calcular un sistema con garantía sobre más de seis números
 Aciertos
 
 Suma
@@ -380,6 +382,8 @@ https://www.kugelorakel.ch/
 
 &Calcular
 
+&Sistema…
+Calcular un sistema con garantía sobre más de seis números
 &Enviar
 
 Sprache/Language/Langue
@@ -518,3 +522,49 @@ Ilegibles:
 
 &Reemplazar los sorteos diferentes
 Un sorteo que difiere del guardado del mismo día lo reemplaza
+Sistema
+
+Del último &cálculo
+Marcar los números del pool del último cálculo
+De las a&puestas
+Marcar los números de las apuestas
+&Ninguno
+Quitar todas las marcas
+Números elegidos:
+
+&Garantía:
+
+Al menos una apuesta tiene seguro tantos aciertos
+Al menos una apuesta tiene seguro tantos aciertos
+aciertos &si
+
+Tantos números elegidos salen
+Tantos números elegidos salen
+elegidos salen
+
+&Esfuerzo:
+
+1 a 10: más esfuerzo busca más tiempo menos apuestas
+1 a 10: más esfuerzo busca más tiempo menos apuestas
+Ca&lcular
+Buscar un sistema con 7 a 42 números y como máximo 100000 apuestas
+&Detener
+Terminar la búsqueda; queda el mejor sistema válido
+&Apuestas:
+
+Cota inferior:
+Todo sistema con esta garantía necesita al menos tantas apuestas
+Precio:
+1.50 por apuesta, un sorteo, sin número de la suerte ni Joker
+Carpe&ta:
+
+Aquí se guardan los archivos System-1.hlt, System-2.hlt, ...
+Aquí se guardan los archivos System-1.hlt, System-2.hlt, ...
+...
+Elegir una carpeta
+Escrito:
+
+Apl&icar
+Escribir las apuestas en las apuestas libres y guardarlas en archivos de 14 apuestas
+Ce&rrar
+Cerrar la ventana; una búsqueda en curso se termina

@@ -11,12 +11,14 @@
 #include "dialogs/TForm5.h"
 #include "dialogs/TForm6.h"
 #include "dialogs/THKSForm.h"
+#include "dialogs/TSystemForm.h"
 
 namespace {
 // The names of the dialogs in the order of their creation. The language files list their controls in this
 // order, so it is fixed here rather than taken from wherever the dialogs happen to sit among the main
 // window's children.
-const char* const kDialogNames[] = {"Form5", "Form3", "Form6", "Form4", "HKSForm", "ImportForm"};
+const char* const kDialogNames[] = {"Form5",   "Form3",      "Form6",     "Form4",
+                                    "HKSForm", "ImportForm", "SystemForm"};
 }  // namespace
 
 void createDialogs(TForm1& form1) {
@@ -26,6 +28,7 @@ void createDialogs(TForm1& form1) {
     new TForm4(&form1);
     new THKSForm(&form1);
     new ImportForm(&form1);
+    new TSystemForm(&form1);
     keepDesignOrder(programWindows(&form1));
 }
 

@@ -28,6 +28,7 @@
 #include "dialogs/TForm5.h"
 #include "dialogs/TForm6.h"
 #include "dialogs/THKSForm.h"
+#include "dialogs/TSystemForm.h"
 #include "pages/CalculationPage.h"
 #include "pages/ChartPage.h"
 #include "pages/DatabasePage.h"
@@ -484,6 +485,8 @@ void TForm1::bindCalculation() {
     auto Label28Click = [this] { calculation_->Label28Click(); };
     connect(tipPage, &TipPage::BitBtn4Clicked, this, Label28Click);
     connect(ui_->Berechnen1, &QAction::triggered, this, Label28Click);
+    connect(tipPage, &TipPage::SystemButtonClicked, this, &TForm1::SystemClick);
+    connect(ui_->System1, &QAction::triggered, this, &TForm1::SystemClick);
 }
 
 void TForm1::bindReplays() {
@@ -536,6 +539,8 @@ void TForm1::SpeedButton13Click() {
         });
     });
 }
+
+void TForm1::SystemClick() { dialog<TSystemForm>()->execFor(*state_, *host_, *this); }
 
 void TForm1::TippEdit(int row) {
     // The dialog keeps its weights between rows.

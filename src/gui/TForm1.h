@@ -118,6 +118,8 @@ private:
     // "Tipps in DB suchen" and the two historical analyses.
     void bindReplays();
     void SpeedButton13Click();
+    // "System…" on the tip page and in the menu: the system dialog.
+    void SystemClick();
     // The edit buttons of the rows: the row in the number-choice dialog.
     void TippEdit(int row);
     // Start-up with "D FILE": the tip file is loaded and the program ends.

@@ -77,7 +77,7 @@ void TForm1Test::theMainMenu() {
     FormFixture f;
     QStringList bar;
     for (QAction* a : f.form->menuBar()->actions()) bar << a->text() + "|" + a->shortcut().toString();
-    QCOMPARE(bar, QStringList({"&Aktualisieren|Ctrl+A", "&Berechnen|Ctrl+R", "Ab&geben|Ctrl+G",
+    QCOMPARE(bar, QStringList({"&Aktualisieren|Ctrl+A", "&Berechnen|Ctrl+R", "S&ystem…|", "Ab&geben|Ctrl+G",
                                "Sprache/Language/Langue|", "S&chließen|"}));
     QStringList names;
     for (QAction* a : f.find<QMenu>("Sprache1")->actions()) names << a->objectName() + "|" + a->text();

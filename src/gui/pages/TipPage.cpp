@@ -154,6 +154,7 @@ void TipPage::bindCalculation() {
     // Its caption is the name the language files give it; the button shows the magnifying glass.
     ui_->SpeedButton4->setIcon(magnifierIcon(palette().color(QPalette::ButtonText)));
     connect(ui_->SpeedButton4, &QToolButton::clicked, this, &TipPage::SpeedButton4Clicked);
+    connect(ui_->SystemButton, &QPushButton::clicked, this, &TipPage::SystemButtonClicked);
 }
 
 void TipPage::showCalculateCaption() {

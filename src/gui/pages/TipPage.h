@@ -36,6 +36,7 @@ signals:
     void SpeedButton13Clicked();    // "Glückszahl setzen"
     void TippEditClicked(int row);  // an edit button: the row in the number-choice dialog
     void SpeedButton4Clicked();     // "Tipps in DB suchen"
+    void SystemButtonClicked();     // "System…": a system with a guarantee
 
 protected:
     void changeEvent(QEvent* event) override;
