@@ -26,9 +26,9 @@ Tekst
 Otwórz zakłady jako tekst (Tipp.txt) do wydruku lub skopiowania
 Drukuj kupon
 Jeśli masz już kupon, możesz tu wydrukować na nim zakłady lub wysłać je online
-&Wyślij zakłady
+Wyślij za&kłady
 Tutaj możesz wysłać zakłady online
-&Oblicz zakłady
+Obli&cz zakłady
 Oblicza ustawioną liczbę zakładów z wybranymi parametrami
 Liczba startowa
 Tutaj możesz trochę pomóc losowi i wygenerować naprawdę swoje zakłady
@@ -322,7 +322,7 @@ Nieparzyste w losowaniu
 
 Parzyste w losowaniu
 
-&Aktualizuj bazę
+Aktualizuj &bazę
 
 Zatrzymaj pobieranie
 Zatrzymaj pobieranie
@@ -474,7 +474,7 @@ Wczytaj listę
 
 OK
 
-&Licz
+L&icz
 
 Anuluj
 

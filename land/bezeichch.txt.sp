@@ -28,7 +28,7 @@ Imprimir boleto
 Si ya tiene un boleto, aquí puede imprimir las apuestas directamente en él o enviarlas en línea
 &Jugar en línea
 Envíe aquí sus apuestas en línea
-&Calcular
+Ca&lcular
 Calcula el número de apuestas indicado con los parámetros elegidos
 Número inicial
 Aquí puede echar una mano al azar y generar apuestas realmente suyas
@@ -322,7 +322,7 @@ Impares por sorteo
 
 Pares por sorteo
 
-&Actualizar la base
+Actualizar la &base
 
 Detener la descarga
 Detener la descarga
