@@ -2,14 +2,19 @@
 #include "TForm1.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -433,7 +438,7 @@ void TForm1::wireDrawingUpdate() {
                 update_->SpeedButton8Click();
                 refresh();
             });
-    // Ctrl+A updates from anywhere in the window, even where a line edit would select its text.
+    // Ctrl+A updates from anywhere in the window but an editable field, where it selects all as everywhere.
     ui_->Aktualisieren1->setShortcutContext(Qt::ApplicationShortcut);
     qApp->installEventFilter(this);
 }
@@ -444,11 +449,27 @@ ko::UpdateStart TForm1::KugelOrakelClick(ko::UpdateOrigin origin) {
     return start;
 }
 
+namespace {
+
+// A field the user types into: a line edit (the row boxes too), a spin box, an editable combo box or a text
+// box, none of them read-only. Ctrl+A selects all there.
+bool editableField(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return !edit->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) return !spin->isReadOnly();
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return !text->isReadOnly();
+    return false;
+}
+
+}  // namespace
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (widget && widget->window() == this &&
+        if (widget && widget->window() == this && !editableField(widget) &&
             QKeySequence(key->keyCombination()) == ui_->Aktualisieren1->shortcut()) {
             // Left unaccepted, the key goes to the shortcut, not to the widget's own handling.
             event->ignore();
