@@ -17,15 +17,15 @@ Losowania środowe
 
 Usuń wszystkie zakłady
 
-Zapisz zakłady
+Zapisz zakłady (Ctrl+S)
 
-Wczytaj zakłady z pliku
+Wczytaj zakłady z pliku (Ctrl+O)
 Szukaj w bazie
 Tutaj możesz sprawdzić, czy ten zakład był już kiedyś wylosowany
 Tekst
 Otwórz zakłady jako tekst (Tipp.txt) do wydruku lub skopiowania
 Drukuj kupon
-Jeśli masz już kupon, możesz tu wydrukować na nim zakłady lub wysłać je online
+Jeśli masz już kupon, możesz tu wydrukować na nim zakłady lub wysłać je online (Ctrl+P)
 Wyślij za&kłady
 Tutaj możesz wysłać zakłady online
 Obli&cz zakłady
@@ -407,7 +407,7 @@ Niderlandzki
 Eksport
 
 &Zamknij
-
+Zamyka program (Ctrl+Q)
 Ustawienia wydruku kuponu
 
 Sobota

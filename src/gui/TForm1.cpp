@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -496,6 +497,18 @@ void TForm1::buildTipFileDialogs() {
     connect(tipPage, &TipPage::LosnummerClicked, this, &TForm1::LosnummerClick);
     connect(tipPage, &TipPage::SpeedButton12Clicked, this, &TForm1::SpeedButton12Click);
     connect(tipPage, &TipPage::OnlineTippClicked, this, &TForm1::OnlineTippClick);
+    // The usual keys for loading, saving and printing reach the tip page's buttons from every page; a
+    // button that is disabled ignores its key as it ignores a click. The buttons' hints name the keys.
+    const std::pair<const char*, const char*> keys[] = {
+        {"SpeedButton16", "Ctrl+O"}, {"SpeedButton15", "Ctrl+S"}, {"SpeedButton12", "Ctrl+P"}};
+    for (const auto& [name, key] : keys) {
+        auto* button = tipPage->findChild<QAbstractButton*>(QLatin1String(name));
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name) + QStringLiteral("Key"));
+        action->setShortcut(QKeySequence(QLatin1String(key)));
+        addAction(action);
+        connect(action, &QAction::triggered, button, &QAbstractButton::click);
+    }
 }
 
 void TForm1::bindCalculation() {
