@@ -17,18 +17,18 @@ Losowania środowe
 
 Usuń wszystkie zakłady
 
-Zapisz zakłady
+Zapisz zakłady (Ctrl+S)
 
-Wczytaj zakłady z pliku
+Wczytaj zakłady z pliku (Ctrl+O)
 Szukaj w bazie
 Tutaj możesz sprawdzić, czy ten zakład był już kiedyś wylosowany
 Tekst
 Otwórz zakłady jako tekst (Tipp.txt) do wydruku lub skopiowania
 Drukuj kupon
-Jeśli masz już kupon, możesz tu wydrukować na nim zakłady lub wysłać je online
-&Wyślij zakłady
+Jeśli masz już kupon, możesz tu wydrukować na nim zakłady lub wysłać je online (Ctrl+P)
+Wyślij za&kłady
 Tutaj możesz wysłać zakłady online
-&Oblicz zakłady
+Obli&cz zakłady
 Oblicza ustawioną liczbę zakładów z wybranymi parametrami
 Liczba startowa
 Tutaj możesz trochę pomóc losowi i wygenerować naprawdę swoje zakłady
@@ -324,7 +324,7 @@ Nieparzyste w losowaniu
 
 Parzyste w losowaniu
 
-&Aktualizuj bazę
+Aktualizuj &bazę
 
 Zatrzymaj pobieranie
 Zatrzymaj pobieranie
@@ -411,7 +411,7 @@ Niderlandzki
 Eksport
 
 &Zamknij
-
+Zamyka program (Ctrl+Q)
 Ustawienia wydruku kuponu
 
 Sobota
@@ -478,7 +478,7 @@ Wczytaj listę
 
 OK
 
-&Licz
+L&icz
 
 Anuluj
 

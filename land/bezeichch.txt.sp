@@ -17,18 +17,18 @@ Sorteos del miércoles
 
 Borrar todas las apuestas
 
-Guardar las apuestas
+Guardar las apuestas (Ctrl+S)
 
-Cargar apuestas desde un archivo
+Cargar apuestas desde un archivo (Ctrl+O)
 Buscar en la base
 Aquí puede buscar si esta apuesta ya ha salido alguna vez
 Texto
 Abrir las apuestas como texto (Tipp.txt) para imprimirlas o copiarlas
 Imprimir boleto
-Si ya tiene un boleto, aquí puede imprimir las apuestas directamente en él o enviarlas en línea
+Si ya tiene un boleto, aquí puede imprimir las apuestas directamente en él o enviarlas en línea (Ctrl+P)
 &Jugar en línea
 Envíe aquí sus apuestas en línea
-&Calcular
+Ca&lcular
 Calcula el número de apuestas indicado con los parámetros elegidos
 Número inicial
 Aquí puede echar una mano al azar y generar apuestas realmente suyas
@@ -324,7 +324,7 @@ Impares por sorteo
 
 Pares por sorteo
 
-&Actualizar la base
+Actualizar la &base
 
 Detener la descarga
 Detener la descarga
@@ -411,7 +411,7 @@ Neerlandés
 Exportar
 
 Ce&rrar
-
+Cierra el programa (Ctrl+Q)
 Ajustes de impresión del boleto
 
 Sábado

@@ -36,9 +36,8 @@ int runCheckTexts(const GlobalOptions& options, Args& args) {
     QStringList codes = languageCodes(args.positional());
     QString home = options.home.isEmpty() ? ko::defaultHome() : ko::normaliseFolder(options.home);
     QString master = ko::findMasterFile(home);
-    QStringList problems = master.isEmpty()
-                               ? QStringList{QStringLiteral("bezeichch.txt: missing")}
-                               : ko::checkLanguageFiles(master, codes, designedWindowTexts());
+    QStringList problems = master.isEmpty() ? QStringList{QStringLiteral("bezeichch.txt: missing")}
+                                            : ko::checkLanguageFiles(master, codes, designedWindowTexts());
     for (const QString& problem : problems) out(problem);
     out(QStringLiteral("Problems: %1").arg(problems.size()));
     return problems.isEmpty() ? 0 : 1;
@@ -60,9 +59,11 @@ const RegisterCommand checkTexts{
      "  Checks the language files the program finds (in HOME/land first, then beside the program)\n"
      "  against the windows, for the given language codes or all ten: one line per entry of the\n"
      "  master file that loading cannot reach, per control that has texts but no entry, per\n"
-     "  translation whose line count is not twice the master's entries, per radio-group file with\n"
-     "  the wrong number of items, per message list shorter than 58 lines or with an empty message\n"
-     "  that the program shows, and per missing file; then Problems: N. Exit 0 when there is none.",
+     "  translation whose line count is not twice the master's entries, per two controls of a\n"
+     "  window that can be reached at once and share an access key (the letter after \"&\") in a\n"
+     "  language, per radio-group file with the wrong number of items, per message list shorter\n"
+     "  than 58 lines or with an empty message that the program shows, and per missing file; then\n"
+     "  Problems: N. Exit 0 when there is none.",
      runCheckTexts}};
 
 }  // namespace

@@ -12,7 +12,7 @@ class CalculationRun {
 public:
     explicit CalculationRun(TForm1& window);
 
-    // BitBtn4 "Tipps &berechnen", Berechnen1 "&Berechnen", Ctrl+R: starts a calculation, or asks the running
+    // BitBtn4 "Tipps be&rechnen", Berechnen1 "&Berechnen", Ctrl+R: starts a calculation, or asks the running
     // one, or the running search or analysis, to stop.
     void Label28Click();
     // Whether the window may close now. While a calculation runs it is asked to stop, and the window is

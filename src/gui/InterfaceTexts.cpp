@@ -202,6 +202,28 @@ void setHint(QObject* object, const QString& hint) {
     static_cast<QWidget*>(object)->setToolTip(hint);
 }
 
+// The scope of a control (see ko::ControlTexts::scope): the menu or menu bar that shows a menu item, the
+// pages that hold a widget.
+QString scopeOf(QObject* object, ControlKind kind) {
+    if (QAction* action = menuAction(object)) {
+        for (QObject* shown : action->associatedObjects()) {
+            if (qobject_cast<QMenuBar*>(shown)) return QStringLiteral("/");
+            if (qobject_cast<QMenu*>(shown)) return shown->objectName() + u'/';
+        }
+        return {};
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (kind == ControlKind::Form) return QStringLiteral("/");
+    // A tab's caption shows beside the current page, not on its own page.
+    QWidget* inner = kind == ControlKind::TabPage ? widget->parentWidget() : widget;
+    QStringList pages;
+    for (QWidget* w = inner; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget())) pages.prepend(w->objectName());
+    QString scope = QStringLiteral("/");
+    for (const QString& page : pages) scope += page + u'/';
+    return scope;
+}
+
 // Sets the items of a radio group the program has, wherever it is.
 void applyRadioFile(const QList<QWidget*>& windows, int group, const QStringList& items) {
     QString name = QStringLiteral("RadioGroup%1").arg(group);
@@ -223,6 +245,7 @@ ko::ControlTexts TextControl::read() const {
     texts.caption = captionOf(object, kind_);
     texts.hint = hintOf(object);
     texts.charset = charsetOf(object);
+    texts.scope = scopeOf(object, kind_);
     return texts;
 }
 

@@ -2,13 +2,19 @@
 #include "TForm1.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 
@@ -433,7 +439,7 @@ void TForm1::wireDrawingUpdate() {
                 update_->SpeedButton8Click();
                 refresh();
             });
-    // Ctrl+A updates from anywhere in the window, even where a line edit would select its text.
+    // Ctrl+A updates from anywhere in the window but an editable field, where it selects all as everywhere.
     ui_->Aktualisieren1->setShortcutContext(Qt::ApplicationShortcut);
     qApp->installEventFilter(this);
 }
@@ -444,11 +450,27 @@ ko::UpdateStart TForm1::KugelOrakelClick(ko::UpdateOrigin origin) {
     return start;
 }
 
+namespace {
+
+// A field the user types into: a line edit (the row boxes too), a spin box, an editable combo box or a text
+// box, none of them read-only. Ctrl+A selects all there.
+bool editableField(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return !edit->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) return !spin->isReadOnly();
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return !text->isReadOnly();
+    return false;
+}
+
+}  // namespace
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (widget && widget->window() == this &&
+        if (widget && widget->window() == this && !editableField(widget) &&
             QKeySequence(key->keyCombination()) == ui_->Aktualisieren1->shortcut()) {
             // Left unaccepted, the key goes to the shortcut, not to the widget's own handling.
             event->ignore();
@@ -475,6 +497,18 @@ void TForm1::buildTipFileDialogs() {
     connect(tipPage, &TipPage::LosnummerClicked, this, &TForm1::LosnummerClick);
     connect(tipPage, &TipPage::SpeedButton12Clicked, this, &TForm1::SpeedButton12Click);
     connect(tipPage, &TipPage::OnlineTippClicked, this, &TForm1::OnlineTippClick);
+    // The usual keys for loading, saving and printing reach the tip page's buttons from every page; a
+    // button that is disabled ignores its key as it ignores a click. The buttons' hints name the keys.
+    const std::pair<const char*, const char*> keys[] = {
+        {"SpeedButton16", "Ctrl+O"}, {"SpeedButton15", "Ctrl+S"}, {"SpeedButton12", "Ctrl+P"}};
+    for (const auto& [name, key] : keys) {
+        auto* button = tipPage->findChild<QAbstractButton*>(QLatin1String(name));
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name) + QStringLiteral("Key"));
+        action->setShortcut(QKeySequence(QLatin1String(key)));
+        addAction(action);
+        connect(action, &QAction::triggered, button, &QAbstractButton::click);
+    }
 }
 
 void TForm1::bindCalculation() {

@@ -113,7 +113,7 @@ private:
     // The dialogs the program entry creates; made here when it did not.
     template <class Dialog>
     Dialog* dialog();
-    // "Tipps &berechnen", the menu item, "Glückszahl setzen" and the row editor.
+    // "Tipps be&rechnen", the menu item, "Glückszahl setzen" and the row editor.
     void bindCalculation();
     // "Tipps in DB suchen" and the two historical analyses.
     void bindReplays();

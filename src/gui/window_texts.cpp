@@ -34,24 +34,26 @@ QByteArray source(const std::vector<TextControl>& controls) {
         "namespace cli {\n\nnamespace {\n\n"
         "struct Row {\n"
         "    const char* window;\n    const char* name;\n    int kind;\n    int tag;\n    bool visible;\n"
-        "    const char* caption;\n    const char* hint;\n    int charset;\n};\n\n"
+        "    const char* caption;\n    const char* hint;\n    int charset;\n    const char* scope;\n};\n\n"
         "const Row kRows[] = {\n";
     for (const TextControl& control : controls) {
         ko::ControlTexts t = control.read();
         out += "    {" + literal(t.window) + ", " + literal(t.name) + ", " +
                QByteArray::number(static_cast<int>(t.kind)) + ", " + QByteArray::number(t.tag) + ", " +
                (t.visible ? "true" : "false") + ", " + literal(t.caption) + ", " + literal(t.hint) + ", " +
-               QByteArray::number(t.charset) + "},\n";
+               QByteArray::number(t.charset) + ", " + literal(t.scope) + "},\n";
     }
-    out += "};\n\n}  // namespace\n\n"
-           "std::vector<ko::ControlTexts> designedWindowTexts() {\n"
-           "    std::vector<ko::ControlTexts> texts;\n"
-           "    for (const Row& row : kRows)\n"
-           "        texts.push_back({QString::fromUtf8(row.window), QString::fromUtf8(row.name),\n"
-           "                         static_cast<ko::ControlKind>(row.kind), row.tag, row.visible,\n"
-           "                         QString::fromUtf8(row.caption), QString::fromUtf8(row.hint), "
-           "row.charset});\n"
-           "    return texts;\n}\n\n}  // namespace cli\n";
+    out +=
+        "};\n\n}  // namespace\n\n"
+        "std::vector<ko::ControlTexts> designedWindowTexts() {\n"
+        "    std::vector<ko::ControlTexts> texts;\n"
+        "    for (const Row& row : kRows)\n"
+        "        texts.push_back({QString::fromUtf8(row.window), QString::fromUtf8(row.name),\n"
+        "                         static_cast<ko::ControlKind>(row.kind), row.tag, row.visible,\n"
+        "                         QString::fromUtf8(row.caption), QString::fromUtf8(row.hint), "
+        "row.charset,\n"
+        "                         QString::fromUtf8(row.scope)});\n"
+        "    return texts;\n}\n\n}  // namespace cli\n";
     return out;
 }
 

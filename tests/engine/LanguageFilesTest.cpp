@@ -337,3 +337,119 @@ TEST(TextCheck, NamesAMasterWhoseLinesAreNotWholeEntries) {
     problems = checkLanguageFiles(LandFolder(files).path("bezeichch.txt"), {"de"}, windowControls());
     EXPECT_EQ(problems.value(0), "bezeichch.txt: 14 lines, not a multiple of 5 (5 per entry)");
 }
+
+namespace {
+
+// A main window with a menu, controls outside its pages, two pages, two inner pages on the second, and a
+// dialog; each with a letter of its own as designed.
+std::vector<ControlTexts> scopedControls() {
+    struct Row {
+        const char* window;
+        const char* name;
+        ControlKind kind;
+        const char* scope;
+    };
+    const Row rows[] = {
+        {"Form1", "Aktualisieren1", ControlKind::MenuItem, "/"},
+        {"Form1", "Deutsch1", ControlKind::MenuItem, "Sprache1/"},
+        {"Form1", "BitBtn1", ControlKind::Button, "/"},
+        {"Form1", "TabSheet1", ControlKind::TabPage, "/"},
+        {"Form1", "Button2", ControlKind::Button, "/TabSheet1/"},
+        {"Form1", "TabSheet2", ControlKind::TabPage, "/"},
+        {"Form1", "Button3", ControlKind::CheckBox, "/TabSheet2/"},
+        {"Form1", "Inner1", ControlKind::TabPage, "/TabSheet2/"},
+        {"Form1", "Button4", ControlKind::Button, "/TabSheet2/Inner1/"},
+        {"Form1", "Inner2", ControlKind::TabPage, "/TabSheet2/"},
+        {"Form1", "Button5", ControlKind::Label, "/TabSheet2/Inner2/"},
+        {"Form6", "BitBtn4", ControlKind::Button, "/"},
+    };
+    std::vector<ControlTexts> controls;
+    for (const Row& row : rows) {
+        ControlTexts c =
+            control(row.kind, QString("&") + QChar(static_cast<char16_t>(u'A' + controls.size())));
+        c.window = row.window;
+        c.name = row.name;
+        c.scope = row.scope;
+        controls.push_back(c);
+    }
+    return controls;
+}
+
+}  // namespace
+
+// Two controls that can be reached at once and share an access key: the key only moves the focus. Reachable
+// at once are the menu bar, the controls outside the pages, the current page and its current inner page;
+// a menu's items and each dialog stand on their own. The check reads the captions a language gives, from the
+// master for German and from the translation for the others.
+TEST(TextCheck, NamesAccessKeysSharedByControlsReachableAtOnce) {
+    struct Case {
+        const char* what;
+        std::map<int, const char*> captions;  // changed from the designed "&A", "&B", ...
+        QStringList clashes;
+    };
+    const Case cases[] = {
+        {"every letter its own", {}, {}},
+        {"menu bar and a button, either case",
+         {{0, "&Update"}, {2, "&update database"}},
+         {"Form1 Aktualisieren1 and Form1 BitBtn1 share the access key U"}},
+        {"a page's tab and a control on it",
+         {{3, "&Tipp"}, {4, "&Tipps"}},
+         {"Form1 TabSheet1 and Form1 Button2 share the access key T"}},
+        {"an inner page and the page around it",
+         {{6, "&Rows"}, {8, "&Random"}},
+         {"Form1 Button3 and Form1 Button4 share the access key R"}},
+        {"the menu bar and an inner page",
+         {{0, "&Oblicz"}, {10, "&Ogolne"}},
+         {"Form1 Aktualisieren1 and Form1 Button5 share the access key O"}},
+        {"three at once: every two named",
+         {{0, "&Aktualisieren"}, {2, "Tipp &abgeben"}, {4, "&Auswahl"}},
+         {"Form1 Aktualisieren1 and Form1 BitBtn1 share the access key A",
+          "Form1 Aktualisieren1 and Form1 Button2 share the access key A",
+          "Form1 BitBtn1 and Form1 Button2 share the access key A"}},
+        {"never at once: two pages, two inner pages, a menu's items, a dialog",
+         {{4, "&Zahl"},
+          {6, "&Ziehung"},
+          {8, "&Liste"},
+          {10, "&Los"},
+          {1, "&Yes"},
+          {2, "&Yellow"},
+          {11, "&Year"}},
+         {}},
+        {"a doubled & is no key", {{0, "Save && &Quit"}, {2, "Tom && Jerry"}, {11, "&&Q"}}, {}},
+        {"Cyrillic",
+         {{0, "&Обновить"}, {2, "&обновить базу"}},
+         {QString::fromUtf8("Form1 Aktualisieren1 and Form1 BitBtn1 share the access key О")}},
+    };
+    const std::vector<ControlTexts> controls = scopedControls();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList master, translation;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            auto changed = c.captions.find(static_cast<int>(i));
+            QString caption =
+                changed == c.captions.end() ? controls[i].caption : QString::fromUtf8(changed->second);
+            master << controls[i].window << controls[i].name << caption << ""
+                   << "1";
+            translation << caption << "";
+        }
+        for (const QString& code : {QString("de"), QString("ru")}) {
+            Files files = fittingFiles(code);
+            files["bezeichch.txt"] = (master.join("\r\n") + "\r\n").toUtf8().prepend("\xEF\xBB\xBF");
+            if (code == "ru") {
+                // The translation gives the captions; the master's own stay as designed.
+                QStringList designed;
+                for (const ControlTexts& control : controls)
+                    designed << control.window << control.name << control.caption << ""
+                             << "1";
+                files["bezeichch.txt"] = masterOf(designed);
+                files["bezeichch.txt.ru"] =
+                    (translation.join("\r\n") + "\r\n").toUtf8().prepend("\xEF\xBB\xBF");
+            }
+            QStringList expected;
+            for (const QString& clash : c.clashes)
+                expected << (code == "de" ? "bezeichch.txt: " : "bezeichch.txt.ru: ") + clash;
+            EXPECT_EQ(checkLanguageFiles(LandFolder(files).path("bezeichch.txt"), {code}, controls), expected)
+                << code.toStdString();
+        }
+    }
+}

@@ -61,7 +61,7 @@ void CalculationRunTest::theButtonComputesTheRows() {
     for (int row = 0; row < 6; ++row) QVERIFY(!f.state().rows[row].boxes[5].isEmpty());
     QVERIFY(f.state().rows[6].boxes[0].isEmpty());
     QCOMPARE(f.find<QLineEdit>("Edit1")->text(), f.state().rows[0].boxes[0]);
-    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps &berechnen"));
+    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps be&rechnen"));
     QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages.text(26));
     QCOMPARE(f.find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
 }
@@ -112,7 +112,7 @@ void CalculationRunTest::whileItRunsOnlyTheStopIsLive() {
     button->click();
     QVERIFY(checked);
     QVERIFY(!f.state().calculationRunning());
-    QCOMPARE(button->text(), QStringLiteral("Tipps &berechnen"));
+    QCOMPARE(button->text(), QStringLiteral("Tipps be&rechnen"));
     QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages.text(26));
     QVERIFY(f.find<QLineEdit>("Edit1")->isEnabled());
     QVERIFY(f.find<QCheckBox>("CheckBox2")->isEnabled());
@@ -128,7 +128,7 @@ void CalculationRunTest::theMenuItemStopsToo() {
     whileRunning(f, [&] { QTest::keyClick(f.form.get(), Qt::Key_R, Qt::ControlModifier); });
     f.find<QAction>("Berechnen1")->trigger();
     QVERIFY(!f.state().calculationRunning());
-    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps &berechnen"));
+    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps be&rechnen"));
 }
 
 void CalculationRunTest::closingTheWindowStopsTheRunBeforeTheSettingsAreWritten() {
@@ -169,7 +169,7 @@ void CalculationRunTest::theListModeDialogComesBeforeTheRows() {
     QVERIFY(shown);
     // Left without OK or "&Rechnen": no row is computed.
     QVERIFY(f.state().rows[0].boxes[0].isEmpty());
-    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps &berechnen"));
+    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps be&rechnen"));
 }
 
 QTEST_MAIN(CalculationRunTest)

@@ -1,4 +1,5 @@
-// The drawing update in the window: its buttons, the menu's Ctrl+A, start-up, against a real orakel-server.
+// The drawing update in the window: its buttons, the menu's Ctrl+A (outside the fields), start-up, against a
+// real orakel-server.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -8,10 +9,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
 
 #include "GuiFixture.h"
+#include "generation/TipRows.h"
 
 using guitest::FormFixture;
 
@@ -58,7 +61,8 @@ private slots:
     void startUpWithoutServerOnlySaysSo();
     void theButtonFetchesTheNewDrawing();
     void startUpFetchesBeforeTheEvaluation();
-    void ctrlAInABoxStartsTheUpdate();
+    void ctrlASelectsAllInAFieldAndUpdatesElsewhere_data();
+    void ctrlASelectsAllInAFieldAndUpdatesElsewhere();
     void theStopButtonHidesAtOnce();
     void aFailedUpdateNamesItsCauseInPanel0();
 };
@@ -122,24 +126,59 @@ void DrawingUpdateTest::startUpFetchesBeforeTheEvaluation() {
     QCOMPARE(f.state().Position, 3);
 }
 
-void DrawingUpdateTest::ctrlAInABoxStartsTheUpdate() {
+void DrawingUpdateTest::ctrlASelectsAllInAFieldAndUpdatesElsewhere_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("field");
+    QTest::newRow("a row box") << 0 << "Edit1" << true;
+    QTest::newRow("an editable lucky number")
+        << 0 << QString::fromLatin1(ko::kRowControls[0].luckyBox) << true;
+    QTest::newRow("a spin box") << 0 << "UpDown8" << true;
+    QTest::newRow("a text field") << 5 << "ServerEdit" << true;
+    QTest::newRow("a button") << 0 << "BitBtn7" << false;
+    QTest::newRow("a button on another page") << 3 << "BitBtn8" << false;
+}
+
+// In a field Ctrl+A selects all, as in every program; everywhere else it is the menu's update.
+void DrawingUpdateTest::ctrlASelectsAllInAFieldAndUpdatesElsewhere() {
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(bool, field);
     DrawingServer server;
     QVERIFY(!server.url.isEmpty());
     FormFixture f;
     QVERIFY(f.start());
-    f.state().Server = server.url;
+    f.find<QLineEdit>("ServerEdit")->setText(server.url);
+    QCOMPARE(f.state().Server, server.url);
     QCOMPARE(f.find<QAction>("Aktualisieren1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
-    auto* edit1 = f.find<QLineEdit>("Edit1");
-    QTest::keyClicks(edit1, "7");
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(page);
+    auto* widget = f.find<QWidget>(control);
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    edit1->setFocus();
+    widget->setFocus();
+    QVERIFY(widget->hasFocus());
+    // The text the field shows: its own, or that of the line edit inside it.
+    auto* edit =
+        qobject_cast<QLineEdit*>(widget) ? qobject_cast<QLineEdit*>(widget) : widget->findChild<QLineEdit*>();
+    if (field) {
+        QVERIFY(edit);
+        if (edit->text().isEmpty()) QTest::keyClicks(widget, "7");
+        edit->deselect();
+        QVERIFY(!edit->text().isEmpty());
+    }
     QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
-    QTest::keyClick(edit1, Qt::Key_A, Qt::ControlModifier);
-    QVERIFY(f.state().updateRunning);
-    QVERIFY(edit1->selectedText().isEmpty());
-    QVERIFY(finished.wait(10000));
-    QVERIFY(f.find<QLabel>("Label35")->text().startsWith(kSaturday12));
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    if (field) {
+        QVERIFY(!f.state().updateRunning);
+        QCOMPARE(edit->selectedText(), edit->text());
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(f.state().history().snapshot()->records.size(), size_t(3));
+    } else {
+        QVERIFY(f.state().updateRunning);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(f.find<QLabel>("Label35")->text().startsWith(kSaturday12));
+    }
 }
 
 void DrawingUpdateTest::theStopButtonHidesAtOnce() {

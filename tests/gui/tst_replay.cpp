@@ -91,7 +91,7 @@ void ReplayTest::theSearchAsksAndNoEndsIt() {
     QVERIFY(f.find<QLabel>("Label35")->text().startsWith("Mi 02.06.21"));
     QCOMPARE(f.find<QLineEdit>("Edit1")->text(), QStringLiteral("1"));
     QCOMPARE(f.find<QLabel>("Label22")->text(), QStringLiteral("6"));
-    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps &berechnen"));
+    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps be&rechnen"));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(catcher_.opened.isEmpty());
 }
@@ -159,7 +159,7 @@ void ReplayTest::whileItRunsOnlyTheStopIsLiveAndEscapeStops() {
     QVERIFY(f.find<QCheckBox>("CheckBox20")->isChecked());
     QVERIFY(!f.find<QProgressBar>("ReplayProgress")->isVisible());
     QVERIFY(f.find<QLineEdit>("Edit1")->isEnabled());
-    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps &berechnen"));
+    QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps be&rechnen"));
     QVERIFY(!QApplication::overrideCursor());
 }
 

@@ -78,7 +78,7 @@ void TForm1Test::theMainMenu() {
     QStringList bar;
     for (QAction* a : f.form->menuBar()->actions()) bar << a->text() + "|" + a->shortcut().toString();
     QCOMPARE(bar, QStringList({"&Aktualisieren|Ctrl+A", "&Berechnen|Ctrl+R", "S&ystem…|", "Ab&geben|Ctrl+G",
-                               "Sprache/Language/Langue|", "S&chließen|"}));
+                               "Sprache/Language/Langue|", "S&chließen|Ctrl+Q"}));
     QStringList names;
     for (QAction* a : f.find<QMenu>("Sprache1")->actions()) names << a->objectName() + "|" + a->text();
     QCOMPARE(names, QStringList({"Deutsch1|Deutsch", "Franzsisch1|Französisch", "Italienisch1|Italienisch",

@@ -1,4 +1,6 @@
 // Tip files, the print-out, drawings entered and deleted by hand, the Replay number and "D FILE" at start-up.
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -8,7 +10,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -98,6 +103,7 @@ private slots:
     void clickingTheReplayLabelAsksForTheNumber();
     void startedWithDAndATipFileLoadsItAndEnds();
     void aLowerCaseDStartsNormally();
+    void theUsualKeysLoadSavePrintAndClose();
 
 private:
     guitest::UrlCatcher catcher_;
@@ -361,6 +367,59 @@ void TipFilesTest::aLowerCaseDStartsNormally() {
     QVERIFY(f.start());
     QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));
     QVERIFY(f.form->isVisible());
+}
+
+// Ctrl+S, Ctrl+O and Ctrl+P act from every page as the tip page's buttons do, Ctrl+Q as the menu's
+// "Schließen"; the buttons' hints and the menu item name the keys.
+void TipFilesTest::theUsualKeysLoadSavePrintAndClose() {
+    FormFixture f;
+    QVERIFY(f.start());
+    typeRow(f, 0, {"3", "12", "17", "25", "33", "41"}, "4");
+    FileAnswer answer;
+    answer.path = f.home.filePath(QStringLiteral("tasten.hlt"));
+    answerFileDialogs(f, answer);
+    const QStringList hints{f.find<QToolButton>("SpeedButton16")->toolTip(),
+                            f.find<QToolButton>("SpeedButton15")->toolTip(),
+                            f.find<QPushButton>("SpeedButton12")->toolTip()};
+    QCOMPARE(hints.filter(QRegularExpression(" \\(Strg\\+[OSP]\\)$")).size(), 3);
+    QCOMPARE(f.find<QAction>("Schlieen1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QVERIFY(f.find<QAction>("Schlieen1")->statusTip().endsWith(QStringLiteral("(Strg+Q)")));
+
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.find<QWidget>("BitBtn8")->setFocus();
+    auto press = [&f](Qt::Key key) {
+        // A dialog that was open leaves the window to be activated again first.
+        f.form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), f.form.get());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : f.form.get(), key, Qt::ControlModifier);
+    };
+
+    press(Qt::Key_S);
+    QCOMPARE(answer.calls, 1);
+    QVERIFY(QFile::exists(*answer.path));
+    f.find<QToolButton>("SpeedButton11")->click();
+    QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));
+    press(Qt::Key_O);
+    QCOMPARE(answer.calls, 2);
+    QCOMPARE(rowShown(f, 0), QStringLiteral("3 12 17 25 33 41 4"));
+
+    QString shown;
+    guitest::whenShown<QDialog>([&shown](QDialog* printSettings) {
+        shown = printSettings->objectName();
+        printSettings->reject();
+    });
+    press(Qt::Key_P);
+    QCOMPARE(shown, QStringLiteral("Form5"));
+    QVERIFY(f.messages.isEmpty());
+
+    QVERIFY(f.form->isVisible());
+    QSignalSpy closing(f.find<QAction>("Schlieen1"), &QAction::triggered);
+    press(Qt::Key_Q);
+    QCOMPARE(closing.count(), 1);
+    QVERIFY(!f.form->isVisible());
 }
 
 QTEST_MAIN(TipFilesTest)

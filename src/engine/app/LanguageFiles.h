@@ -40,6 +40,13 @@ struct ControlTexts {
     QString caption;
     QString hint;
     int charset = 1;  // the font's character set; 1 = the default set
+    // Where the control can be reached, for the check of access keys; it is no part of the language files.
+    // A control of the window itself: "/" followed by the name and a "/" of every page (of a tab or stacked
+    // widget) that must be the current one, outermost first ("/" outside every page, "/TabSheet2/" on page
+    // TabSheet2); a tab page's own caption belongs to the scope of its tab widget. An item of a menu: the
+    // menu's name and "/" ("Sprache1/"); the items of the menu bar have the scope "/". Two controls of one
+    // window are reachable at once when one scope begins with the other. Empty: the control takes no part.
+    QString scope;
 };
 
 // The ten languages, in the order of the menu.

@@ -281,7 +281,7 @@ public:
     // CheckBox20 is on.
     std::optional<NumberPool> rechnenPool;
 
-    // BitBtn4 "Tipps &berechnen" and Berechnen1 "&Berechnen" (Ctrl+R): start a calculation, or, while one
+    // BitBtn4 "Tipps be&rechnen" and Berechnen1 "&Berechnen" (Ctrl+R): start a calculation, or, while one
     // runs, ask it to stop. Throws Error before anything changes when a locked row does not hold six whole
     // numbers (the message names the row), and after restoring everything when the run fails (the history
     // cannot be read, a weight is not a whole number when "&Rechnen" rebuilds the pool).

@@ -125,6 +125,55 @@ void checkTranslation(const LanguageFiles& files, size_t entryCount, Problems& p
                          .arg(2 * entryCount));
 }
 
+// The access key of a caption: the character after the first single "&", upper-case; none without one.
+std::optional<QString> accessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return QString(caption[i + 1]).toUpper();
+        ++i;
+    }
+    return std::nullopt;
+}
+
+// Names every two controls of one window that are reachable at once and share an access key, with the
+// captions the language gives them: the key would only move the focus between them, and nothing would run.
+void checkAccessKeys(const LanguageFiles& files, const std::vector<ControlTexts>& controls,
+                     Problems& problems) {
+    std::optional<LanguageTexts> texts;
+    try {
+        texts = LanguageTexts::load(files);
+    } catch (const FileError&) {
+        return;  // named by the other checks
+    }
+    if (!texts) return;
+    struct Keyed {
+        const ControlTexts* control;
+        QString key;
+    };
+    std::vector<Keyed> keyed;
+    for (const ControlTexts& c : controls) {
+        // Loading visits every control of tag 0 in this order; the others keep their designed caption.
+        std::optional<TextAssignment> found;
+        if (c.tag == 0) found = texts->next(c.window, c.name);
+        if (!takesCaption(c.kind) || c.kind == ControlKind::Form || !c.visible || c.scope.isEmpty()) continue;
+        if (std::optional<QString> key = accessKey(found ? found->caption : c.caption))
+            keyed.push_back({&c, *key});
+    }
+    QString file = texts->translationMode() ? files.translation() : files.master;
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        for (size_t j = i + 1; j < keyed.size(); ++j) {
+            const ControlTexts& a = *keyed[i].control;
+            const ControlTexts& b = *keyed[j].control;
+            if (keyed[i].key != keyed[j].key || a.window.trimmed() != b.window.trimmed() ||
+                !(a.scope.startsWith(b.scope) || b.scope.startsWith(a.scope)))
+                continue;
+            problems.add(
+                file, QStringLiteral("%1 and %2 share the access key %3")
+                          .arg(controlName(a.window, a.name), controlName(b.window, b.name), keyed[i].key));
+        }
+    }
+}
+
 void checkRadioFiles(const LanguageFiles& files, Problems& problems) {
     for (int group = 1; group <= 3; ++group) {
         std::optional<QStringList> items = readLanguageFile(files.radio(group), files.code, problems);
@@ -169,6 +218,7 @@ QStringList checkLanguageFiles(const QString& master, const QStringList& codes,
     for (const QString& code : codes) {
         LanguageFiles files{master, code};
         checkTranslation(files, entries.size(), problems);
+        checkAccessKeys(files, controls, problems);
         checkRadioFiles(files, problems);
         checkMessages(files, problems);
     }

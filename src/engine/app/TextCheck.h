@@ -1,5 +1,5 @@
 // The check of the language files against the windows, for translators: whatever would leave a control
-// untranslated or a message missing.
+// untranslated or a message missing, and access keys that clash.
 #pragma once
 
 #include <QString>

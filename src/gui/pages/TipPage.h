@@ -32,7 +32,7 @@ signals:
     void LosnummerClicked();        // the player's Replay number
     void SpeedButton12Clicked();    // the play slip: print settings, then the print or the online submission
     void OnlineTippClicked();       // the online submission
-    void BitBtn4Clicked();          // "Tipps &berechnen": start or stop the calculation
+    void BitBtn4Clicked();          // "Tipps be&rechnen": start or stop the calculation
     void SpeedButton13Clicked();    // "Glückszahl setzen"
     void TippEditClicked(int row);  // an edit button: the row in the number-choice dialog
     void SpeedButton4Clicked();     // "Tipps in DB suchen"
