@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <random>
 
@@ -41,8 +42,10 @@ QByteArray tableOf(const std::vector<ko::TZiehung>& records) {
     QByteArray text =
         "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Gl\xFC"
         "ckszahl;Replay;Joker\r\n";
+    // Dates with a German weekday before them, as a Swiss results table writes them.
+    const QLocale swissGerman(QLocale::German, QLocale::Switzerland);
     for (const ko::TZiehung& z : records) {
-        text += ko::formatDddDdMmYy(z.Datum).toLatin1();
+        text += ko::formatDddDdMmYy(z.Datum, swissGerman).toLatin1();
         for (uint8_t n : z.Zahlen) text += ';' + QByteArray::number(n);
         text += ';' + QByteArray::number(z.Glueckszahl) + ';' + QByteArray::number(z.Replay) + ';';
         for (uint8_t d : z.Joker) text += char('0' + d);

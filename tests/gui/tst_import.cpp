@@ -80,8 +80,8 @@ void ImportTest::aPastedPageIsPreviewedAndImported() {
     // The new drawing is shown, the chart counts it, the status bar says what was done.
     auto history = kotest::readFile(f.home.filePath("ZahlenCH.dat"));
     QCOMPARE(history.size(), 4 * ko::TZiehung::kSize);
-    QVERIFY(
-        f.find<QLabel>("Label29")->text().startsWith(ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 12)))));
+    QVERIFY(f.find<QLabel>("Label29")->text().startsWith(
+        ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 12)), f.state().systemLocale)));
     QCOMPARE(chartTotal(f.state().Chart1), chartBefore + 6);
     QCOMPARE(f.find<QLabel>("StatusPanel0")->text(),
              QStringLiteral("Ziehungen übernommen (neu, ersetzt): 1, 1"));
