@@ -4,7 +4,7 @@
 
 #include "Cli.h"
 #include "systems/Wheel.h"
-#include "tipfiles/TipFile.h"
+#include "systems/WheelTipFiles.h"
 
 namespace cli {
 
@@ -52,16 +52,6 @@ QString joined(const std::vector<int>& numbers) {
     return words.join(u' ');
 }
 
-// The rows in files of fourteen, PREFIX-1.hlt, PREFIX-2.hlt, ..., the last one filled up with empty rows.
-void writeTipFiles(const std::vector<ko::WheelRow>& rows, const QString& prefix) {
-    for (size_t first = 0, file = 1; first < rows.size(); first += 14, ++file) {
-        std::array<ko::TipRow, 14> slip;
-        for (size_t r = 0; r < 14 && first + r < rows.size(); ++r)
-            for (int b = 0; b < 6; ++b) slip[r].boxes[b] = QString::number(rows[first + r][b]);
-        ko::saveTipFile(slip, prefix + QStringLiteral("-%1.hlt").arg(file));
-    }
-}
-
 int runWheel(const GlobalOptions&, Args& args) {
     auto numbersText = args.take(QStringLiteral("--numbers"));
     auto guaranteeText = args.take(QStringLiteral("--guarantee"));
@@ -92,7 +82,9 @@ int runWheel(const GlobalOptions&, Args& args) {
     }
 
     ko::WheelResult result = ko::findWheel(numbers, g, options);
-    if (tips) writeTipFiles(result.rows, *tips);
+    if (tips)
+        ko::saveWheelTipFiles(result.rows,
+                              [&](int file) { return *tips + QStringLiteral("-%1.hlt").arg(file); });
     out(QStringLiteral("Numbers: ") + joined(result.numbers));
     out(QStringLiteral("Guarantee: %1 if %2").arg(g.t).arg(g.m));
     out(QStringLiteral("Rows: %1").arg(result.rows.size()));

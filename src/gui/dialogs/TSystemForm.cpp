@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QThread>
@@ -14,13 +15,12 @@
 #include "OperationRunner.h"
 #include "app/MainState.h"
 #include "printing/Price.h"
-#include "tipfiles/TipFile.h"
+#include "systems/WheelTipFiles.h"
 #include "ui_TSystemForm.h"
 
 namespace {
 
 constexpr int kNumbersPerLine = 7;
-constexpr int kRowsPerFile = 14;
 constexpr int kProgressInterval = 100;  // ms
 
 QString rowText(const ko::WheelRow& row) {
@@ -268,14 +268,9 @@ void TSystemForm::apply() {
     QDir folder(folderText.isEmpty() ? state_->Home : folderText);
     QStringList written;
     runner_->run([&] {
-        for (size_t first = 0, file = 1; first < rows.size(); first += kRowsPerFile, ++file) {
-            std::array<ko::TipRow, 14> slip;
-            for (size_t r = 0; r < kRowsPerFile && first + r < rows.size(); ++r)
-                for (int b = 0; b < 6; ++b) slip[r].boxes[b] = QString::number(rows[first + r][b]);
-            QString name = QStringLiteral("System-%1.hlt").arg(file);
-            ko::saveTipFile(slip, folder.filePath(name));
-            written << name;
-        }
+        for (const QString& path : ko::saveWheelTipFiles(
+                 rows, [&](int file) { return folder.filePath(QStringLiteral("System-%1.hlt").arg(file)); }))
+            written << QFileInfo(path).fileName();
         // Only once every file is written: a file that fails leaves the rows as they were.
         fillUnlockedRows(*state_, rows);
     });
