@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "../tests/engine/RealDrawings.h"
 #include "generation/Calculation.h"
 #include "generation/LineCount.h"
 #include "generation/RowFilters.h"
+#include "support/RealDrawings.h"
 
 namespace {
 

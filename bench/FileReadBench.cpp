@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "core/TextCodec.h"
+#include "formats/TipFile.h"
 #include "generation/NumberChoice.h"
-#include "tipfiles/TipFile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "core/Dates.h"
 #include "app/MainState.h"
+#include "core/Dates.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "core/Dates.h"
 #include "formats/DrawingImport.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
 
 namespace {
 

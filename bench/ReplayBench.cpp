@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "../tests/engine/RealDrawings.h"
-#include "../tests/engine/ReplayTestSupport.h"
-#include "../tests/engine/TestHistory.h"
 #include "app/MainState.h"
+#include "support/RealDrawings.h"
+#include "support/ReplayTestSupport.h"
+#include "support/TestHistory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <numeric>
 #include <random>
 
-#include "core/Dates.h"
 #include "app/MainState.h"
+#include "core/Dates.h"
 
 namespace {
 

@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
           libcpp-httplib-dev libgtest-dev libbenchmark-dev
           qt6-translations-l10n desktop-file-utils
-          fonts-dejavu-core fonts-liberation2 xvfb poppler-utils openssl unrtf)
+          fonts-dejavu-core fonts-liberation2 xvfb poppler-utils openssl unrtf clang-format)
 # fonts-dejavu-core is Debian's usual interface font, the one the windows are laid out with; without it a
 # bare system's fontconfig falls back to Liberation Mono, and the pages no longer fit their designed size.
 missing=()

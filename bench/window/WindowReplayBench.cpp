@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "../../tests/engine/RealDrawings.h"
-#include "../../tests/engine/TestHistory.h"
-#include "../../tests/gui/UrlCatcher.h"
 #include "TForm1.h"
+#include "support/RealDrawings.h"
+#include "support/TestHistory.h"
+#include "support/gui/UrlCatcher.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/LanguageFiles.h"
 #include "app/Settings.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/ProgramFolders.h"
+#include "formats/LanguageFiles.h"
 
 namespace cli {
 

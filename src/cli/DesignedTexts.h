@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/LanguageFiles.h"
+#include "formats/LanguageFiles.h"
 
 namespace cli {
 

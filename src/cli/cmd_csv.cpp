@@ -4,7 +4,7 @@
 #include "Cli.h"
 #include "core/Errors.h"
 #include "core/TextCodec.h"
-#include "history/DrawingCsv.h"
+#include "formats/DrawingCsv.h"
 
 namespace cli {
 

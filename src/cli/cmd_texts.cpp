@@ -2,11 +2,11 @@
 // windows as designed.
 #include "Cli.h"
 #include "DesignedTexts.h"
-#include "app/LanguageFiles.h"
 #include "app/Settings.h"
 #include "app/TextCheck.h"
 #include "app/TextExport.h"
 #include "core/ProgramFolders.h"
+#include "formats/LanguageFiles.h"
 
 namespace cli {
 

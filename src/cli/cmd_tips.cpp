@@ -1,6 +1,6 @@
 // orakel save-tips and orakel printout: the tip rows to a tip file and to the print-out Tipp.txt.
 #include "Cli.h"
-#include "tipfiles/TipFile.h"
+#include "formats/TipFile.h"
 
 namespace cli {
 

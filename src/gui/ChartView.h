@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "statistics/ChartData.h"
+#include "model/ChartData.h"
 
 // One bar per point in the point's colour (or the series colour), the left axis fixed to the data's bounds or
 // scaled automatically, the bottom axis labelled with the points' x values and titled, value marks above the

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-#include "generation/TipRows.h"
+#include "model/TipRows.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <vector>
 
-#include "app/LanguageFiles.h"
-#include "core/MessageList.h"
+#include "formats/LanguageFiles.h"
+#include "formats/MessageList.h"
 
 class QGroupBox;
 class QRadioButton;

@@ -27,7 +27,6 @@
 #include "Scaling.h"
 #include "SlipRender.h"
 #include "WebLinks.h"
-#include "app/LanguageFiles.h"
 #include "app/Settings.h"
 #include "app/TextExport.h"
 #include "dialogs/TForm4.h"
@@ -35,13 +34,14 @@
 #include "dialogs/TForm6.h"
 #include "dialogs/THKSForm.h"
 #include "dialogs/TSystemForm.h"
+#include "formats/LanguageFiles.h"
+#include "formats/TipFile.h"
 #include "pages/CalculationPage.h"
 #include "pages/ChartPage.h"
 #include "pages/DatabasePage.h"
 #include "pages/InternetPage.h"
 #include "pages/JokerPage.h"
 #include "pages/TipPage.h"
-#include "tipfiles/TipFile.h"
 #include "ui_TForm1.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // orakel tips, count-lines and distribution on a small history: output formats, exit codes, wrong usage.
 #include <gtest/gtest.h>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

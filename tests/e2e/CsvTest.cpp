@@ -1,8 +1,8 @@
 // orakel import-csv and orakel export-csv: the round trip, the line ends, bad lines.
 #include <gtest/gtest.h>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

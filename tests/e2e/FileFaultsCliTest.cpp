@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "../engine/FileFaults.h"
-#include "RunTool.h"
+#include "support/FileFaults.h"
+#include "support/RunTool.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QProcess>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

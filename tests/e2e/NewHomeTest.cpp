@@ -3,8 +3,8 @@
 
 #include <QFileInfo>
 
-#include "DrawingServer.h"
-#include "RunTool.h"
+#include "support/DrawingServer.h"
+#include "support/RunTool.h"
 
 namespace {
 

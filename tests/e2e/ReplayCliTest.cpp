@@ -1,8 +1,8 @@
 // orakel search and orakel analyse on the June history.
 #include <gtest/gtest.h>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

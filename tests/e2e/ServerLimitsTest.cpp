@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "../engine/TestHistory.h"
-#include "DrawingServer.h"
+#include "support/DrawingServer.h"
+#include "support/TestHistory.h"
 
 namespace {
 

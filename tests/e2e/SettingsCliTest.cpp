@@ -1,8 +1,8 @@
 // orakel settings, and the other commands starting from the stored settings.
 #include <gtest/gtest.h>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // orakel show and orakel check on a small history.
 #include <gtest/gtest.h>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "RunTool.h"
 #include "core/Random.h"
 #include "printing/LotNumbers.h"
+#include "support/RunTool.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // orakel stats on a small history: the output format, the options and wrong usage.
 #include <gtest/gtest.h>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QRegularExpression>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 using kotest::JuneHome;
 using kotest::readFile;

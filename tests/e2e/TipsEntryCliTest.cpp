@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "../engine/TestHistory.h"
-#include "RunTool.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 using kotest::drawing;
 

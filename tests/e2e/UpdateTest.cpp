@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <csignal>
 
-#include "../engine/FixtureHttpServer.h"
-#include "../engine/TestHistory.h"
-#include "DrawingServer.h"
-#include "RunTool.h"
-#include "history/DrawingCsv.h"
+#include "formats/DrawingCsv.h"
 #include "history/ReplyLine.h"
+#include "support/DrawingServer.h"
+#include "support/FixtureHttpServer.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "RunTool.h"
+#include "support/RunTool.h"
 
 namespace {
 

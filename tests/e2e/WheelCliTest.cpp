@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "RunTool.h"
+#include "support/RunTool.h"
 #include "systems/Wheel.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <map>
 #include <memory>
 
-#include "../engine/FixtureHttpServer.h"
-#include "../engine/TestHistory.h"
-#include "DrawingServer.h"
-#include "RunTool.h"
-#include "history/DrawingCsv.h"
-#include "history/HistoryFile.h"
+#include "formats/DrawingCsv.h"
+#include "formats/HistoryFile.h"
+#include "support/DrawingServer.h"
+#include "support/FixtureHttpServer.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 namespace {
 

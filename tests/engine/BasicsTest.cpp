@@ -3,12 +3,12 @@
 
 #include <QTemporaryDir>
 
-#include "TestHistory.h"
 #include "core/Dates.h"
 #include "core/IntConv.h"
-#include "core/MessageList.h"
 #include "core/Random.h"
 #include "core/TextCodec.h"
+#include "formats/MessageList.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

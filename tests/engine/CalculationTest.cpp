@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "TestHistory.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
 #include "generation/LineCount.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using kotest::drawing;

@@ -1,7 +1,7 @@
 // Komplettcheck: sorting, marks, hit labels, the tally, the sound, the Replay and Joker results.
 #include <gtest/gtest.h>
 
-#include "TestHistory.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using kotest::drawing;

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <cmath>
 
-#include "TestHistory.h"
-#include "history/DrawingCsv.h"
+#include "formats/DrawingCsv.h"
+#include "support/TestHistory.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QStringEncoder>
 #include <random>
 
-#include "RealDrawings.h"
-#include "TestHistory.h"
 #include "core/TextCodec.h"
+#include "formats/DrawingCsv.h"
 #include "formats/DrawingImport.h"
-#include "history/DrawingCsv.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
+#include "support/RealDrawings.h"
+#include "support/TestHistory.h"
 
 namespace {
 

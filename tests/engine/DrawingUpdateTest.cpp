@@ -6,9 +6,9 @@
 
 #include <QTcpServer>
 
-#include "FixtureHttpServer.h"
-#include "TestHistory.h"
 #include "app/DrawingUpdate.h"
+#include "support/FixtureHttpServer.h"
+#include "support/TestHistory.h"
 
 namespace {
 

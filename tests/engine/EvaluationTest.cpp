@@ -1,8 +1,8 @@
 // The evaluation for a date and the navigation through the history with the weekday filters.
 #include <gtest/gtest.h>
 
-#include "TestHistory.h"
 #include "core/Dates.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using kotest::drawing;

@@ -5,18 +5,18 @@
 #include <QDir>
 #include <functional>
 
-#include "FileFaults.h"
-#include "TestHistory.h"
-#include "app/LanguageFiles.h"
 #include "app/SettingsStore.h"
 #include "core/Errors.h"
-#include "core/MessageList.h"
 #include "core/TextCodec.h"
 #include "evaluation/Reports.h"
+#include "formats/HistoryFile.h"
+#include "formats/LanguageFiles.h"
+#include "formats/MessageList.h"
+#include "formats/Printout.h"
+#include "formats/TipFile.h"
 #include "generation/NumberChoice.h"
-#include "history/HistoryFile.h"
-#include "tipfiles/Printout.h"
-#include "tipfiles/TipFile.h"
+#include "support/FileFaults.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <thread>
 
-#include "TestHistory.h"
 #include "core/Errors.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using kotest::drawing;

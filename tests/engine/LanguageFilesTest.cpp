@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "TestHistory.h"
-#include "app/LanguageFiles.h"
 #include "app/TextCheck.h"
 #include "app/TextExport.h"
 #include "core/Errors.h"
+#include "formats/LanguageFiles.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using Files = std::map<QString, QByteArray>;

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <functional>
 
-#include "TestHistory.h"
 #include "core/Errors.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using kotest::drawing;

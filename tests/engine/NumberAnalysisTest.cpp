@@ -5,12 +5,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "ReplayTestSupport.h"
-#include "TestHistory.h"
 #include "core/Errors.h"
 #include "core/TextCodec.h"
 #include "evaluation/NumberAnalysis.h"
 #include "evaluation/Reports.h"
+#include "support/ReplayTestSupport.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using namespace kotest;

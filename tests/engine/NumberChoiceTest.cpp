@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "TestHistory.h"
 #include "core/Errors.h"
 #include "generation/NumberChoice.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

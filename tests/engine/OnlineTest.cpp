@@ -7,14 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "FileFaults.h"
-#include "FixtureHttpServer.h"
-#include "TestCertificate.h"
-#include "TestHistory.h"
 #include "core/Errors.h"
 #include "online/NetzButler.h"
 #include "online/TemplateUpdate.h"
 #include "online/WebScript.h"
+#include "support/FileFaults.h"
+#include "support/FixtureHttpServer.h"
+#include "support/TestCertificate.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

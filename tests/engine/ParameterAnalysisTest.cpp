@@ -2,10 +2,11 @@
 // seed question, failures and the stop.
 #include <gtest/gtest.h>
 
-#include "ReplayTestSupport.h"
-#include "TestHistory.h"
+#include "app/TextCheck.h"
 #include "core/TextCodec.h"
 #include "evaluation/ParameterAnalysis.h"
+#include "support/ReplayTestSupport.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using namespace kotest;

@@ -1,10 +1,10 @@
 // The play slip: mark positions of both layouts, slots, the print job around its dialog, price, lot numbers.
 #include <gtest/gtest.h>
 
-#include "TestHistory.h"
 #include "core/Errors.h"
 #include "printing/LotNumbers.h"
 #include "printing/Price.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

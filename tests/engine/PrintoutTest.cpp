@@ -1,10 +1,10 @@
 // The print-out Tipp.txt: header date, row layout, skipped rows, the stop on a gap, the character set.
 #include <gtest/gtest.h>
 
-#include "TestHistory.h"
 #include "core/Errors.h"
 #include "core/TextCodec.h"
-#include "tipfiles/Printout.h"
+#include "formats/Printout.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

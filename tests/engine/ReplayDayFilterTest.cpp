@@ -3,9 +3,9 @@
 // drawing the navigation shows.
 #include <gtest/gtest.h>
 
-#include "ReplayTestSupport.h"
-#include "TestHistory.h"
 #include "history/Navigation.h"
+#include "support/ReplayTestSupport.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using namespace kotest;

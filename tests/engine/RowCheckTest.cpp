@@ -1,7 +1,7 @@
 // Zettelcheck: hits, extra-number marks, the lucky number and where a bad text stops the check.
 #include <gtest/gtest.h>
 
-#include "evaluation/RowCheck.h"
+#include "model/RowCheck.h"
 
 using namespace ko;
 

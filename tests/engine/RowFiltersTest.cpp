@@ -2,9 +2,9 @@
 // and "Mögliche Reihen" against a plain count.
 #include <gtest/gtest.h>
 
-#include "TestHistory.h"
 #include "generation/LineCount.h"
 #include "generation/RowFilters.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using kotest::drawing;

@@ -2,9 +2,9 @@
 // leaves shown.
 #include <gtest/gtest.h>
 
-#include "ReplayTestSupport.h"
-#include "TestHistory.h"
 #include "core/Errors.h"
+#include "support/ReplayTestSupport.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 using namespace kotest;

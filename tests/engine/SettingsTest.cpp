@@ -7,8 +7,8 @@
 #include <cmath>
 #include <functional>
 
-#include "TestHistory.h"
 #include "app/Settings.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

@@ -3,8 +3,9 @@
 
 #include <QFileInfo>
 
-#include "RealDrawings.h"
-#include "history/DrawingCsv.h"
+#include "core/Dates.h"
+#include "formats/DrawingCsv.h"
+#include "support/RealDrawings.h"
 
 namespace {
 

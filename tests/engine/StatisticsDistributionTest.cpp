@@ -1,9 +1,9 @@
 // The distribution of the numbers and of the sums: range ends, day filter, colours, axis, titles.
 #include <gtest/gtest.h>
 
-#include "StatisticsTestSupport.h"
 #include "core/Errors.h"
 #include "statistics/StatisticsSupport.h"
+#include "support/StatisticsTestSupport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // own range and day filter, they give what the buttons show for the same inputs.
 #include <gtest/gtest.h>
 
-#include "StatisticsTestSupport.h"
 #include "statistics/Statistics.h"
+#include "support/StatisticsTestSupport.h"
 
 namespace {
 

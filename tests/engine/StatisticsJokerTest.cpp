@@ -1,7 +1,7 @@
 // The Joker digits: both counting modes, one position or all six, the range and the start picker.
 #include <gtest/gtest.h>
 
-#include "StatisticsTestSupport.h"
+#include "support/StatisticsTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Overdue numbers, the lucky-number frequency and the overdue lucky numbers.
 #include <gtest/gtest.h>
 
-#include "StatisticsTestSupport.h"
+#include "support/StatisticsTestSupport.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QFileInfo>
 
-#include "RealDrawings.h"
-#include "StatisticsTestSupport.h"
+#include "support/RealDrawings.h"
+#include "support/StatisticsTestSupport.h"
 
 namespace {
 

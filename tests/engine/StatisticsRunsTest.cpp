@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "StatisticsTestSupport.h"
-#include "evaluation/RowCheck.h"
+#include "model/RowCheck.h"
+#include "support/StatisticsTestSupport.h"
 
 namespace {
 

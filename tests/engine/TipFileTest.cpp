@@ -1,10 +1,10 @@
 // Tip files: the written format, the reader's tolerance, loading into locked rows, the proposed file name.
 #include <gtest/gtest.h>
 
-#include "FileFaults.h"
-#include "TestHistory.h"
 #include "core/Errors.h"
-#include "tipfiles/TipFile.h"
+#include "formats/TipFile.h"
+#include "support/FileFaults.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

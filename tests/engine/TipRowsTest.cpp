@@ -1,7 +1,7 @@
 // The tip rows: the change check, locking and clearing.
 #include <gtest/gtest.h>
 
-#include "TestHistory.h"
+#include "support/TestHistory.h"
 
 using namespace ko;
 

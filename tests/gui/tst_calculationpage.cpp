@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "GuiFixture.h"
 #include "app/SettingsStore.h"
+#include "support/gui/GuiFixture.h"
 
 using guitest::FormFixture;
 

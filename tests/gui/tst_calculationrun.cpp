@@ -11,9 +11,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "GuiFixture.h"
-#include "ModalAnswer.h"
 #include "dialogs/TForm6.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/ModalAnswer.h"
 
 using guitest::FormFixture;
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "ChartView.h"
-#include "GuiFixture.h"
+#include "support/gui/GuiFixture.h"
 
 using guitest::FormFixture;
 

@@ -3,10 +3,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../e2e/RunTool.h"
-#include "../engine/TestHistory.h"
 #include "CommandLine.h"
 #include "app/SettingsStore.h"
+#include "support/RunTool.h"
+#include "support/TestHistory.h"
 
 class CommandLineTest : public QObject {
     Q_OBJECT

@@ -13,8 +13,8 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include "GuiFixture.h"
-#include "generation/TipRows.h"
+#include "model/TipRows.h"
+#include "support/gui/GuiFixture.h"
 
 using guitest::FormFixture;
 

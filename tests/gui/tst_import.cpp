@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "GuiFixture.h"
-#include "ModalAnswer.h"
 #include "dialogs/ImportForm.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/ModalAnswer.h"
 
 using guitest::FormFixture;
 

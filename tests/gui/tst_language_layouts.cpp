@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "GuiFixture.h"
 #include "ProgramWindows.h"
-#include "app/LanguageFiles.h"
+#include "formats/LanguageFiles.h"
+#include "support/gui/GuiFixture.h"
 
 using guitest::FormFixture;
 

@@ -13,12 +13,12 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "GuiFixture.h"
 #include "InterfaceTexts.h"
 #include "ProgramWindows.h"
 #include "app/SettingsStore.h"
 #include "app/TextExport.h"
 #include "core/TextCodec.h"
+#include "support/gui/GuiFixture.h"
 
 using guitest::FormFixture;
 

@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "GuiFixture.h"
-#include "UrlCatcher.h"
 #include "online/NetzButler.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/UrlCatcher.h"
 
 using guitest::FormFixture;
 

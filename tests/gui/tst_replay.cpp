@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "GuiFixture.h"
-#include "ModalAnswer.h"
-#include "UrlCatcher.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/ModalAnswer.h"
+#include "support/gui/UrlCatcher.h"
 
 using guitest::FormFixture;
 

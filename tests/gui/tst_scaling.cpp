@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "GuiFixture.h"
 #include "Scaling.h"
+#include "support/gui/GuiFixture.h"
 
 using guitest::FormFixture;
 

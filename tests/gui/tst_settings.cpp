@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "GuiFixture.h"
 #include "app/SettingsStore.h"
+#include "support/gui/GuiFixture.h"
 
 using guitest::FormFixture;
 

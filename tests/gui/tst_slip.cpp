@@ -14,10 +14,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "../engine/FixtureHttpServer.h"
-#include "../engine/TestCertificate.h"
-#include "GuiFixture.h"
-#include "ModalAnswer.h"
 #include "QtLanguage.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
@@ -25,6 +21,10 @@
 #include "online/NetzButler.h"
 #include "printing/LotNumbers.h"
 #include "printing/Price.h"
+#include "support/FixtureHttpServer.h"
+#include "support/TestCertificate.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/ModalAnswer.h"
 
 using guitest::FormFixture;
 using guitest::whenShown;

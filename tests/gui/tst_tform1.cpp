@@ -19,9 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "GuiFixture.h"
-#include "UrlCatcher.h"
 #include "WebLinks.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/UrlCatcher.h"
 
 using guitest::FormFixture;
 

@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <functional>
 
-#include "GuiFixture.h"
-#include "ModalAnswer.h"
 #include "dialogs/TForm6.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/ModalAnswer.h"
 #include "widgets/NumberCheckBox.h"
 
 using guitest::FormFixture;

@@ -19,11 +19,11 @@
 #include <QToolButton>
 #include <optional>
 
-#include "../engine/FileFaults.h"
-#include "GuiFixture.h"
-#include "ModalAnswer.h"
-#include "UrlCatcher.h"
 #include "dialogs/TForm3.h"
+#include "support/FileFaults.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/ModalAnswer.h"
+#include "support/gui/UrlCatcher.h"
 
 using guitest::FormFixture;
 

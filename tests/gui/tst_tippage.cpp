@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "Display.h"
-#include "GuiFixture.h"
+#include "support/gui/GuiFixture.h"
 
 using guitest::FormFixture;
 

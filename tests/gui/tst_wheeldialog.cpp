@@ -13,13 +13,13 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "GuiFixture.h"
-#include "ModalAnswer.h"
 #include "ProgramWindows.h"
-#include "app/LanguageFiles.h"
 #include "dialogs/TSystemForm.h"
+#include "formats/LanguageFiles.h"
+#include "formats/TipFile.h"
 #include "printing/Price.h"
-#include "tipfiles/TipFile.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/ModalAnswer.h"
 
 using guitest::FormFixture;
 

@@ -6,7 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/TextCodec.h"
-#include "history/DrawingCsv.h"
+#include "formats/DrawingCsv.h"
 
 namespace orakelserver {
 

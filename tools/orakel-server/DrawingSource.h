@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "history/Drawing.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
+#include "model/Drawing.h"
 
 namespace orakelserver {
 

@@ -4,7 +4,7 @@
 
 #include "app/MainState.h"
 #include "core/Errors.h"
-#include "history/DrawingCsv.h"
+#include "formats/DrawingCsv.h"
 #include "history/ManualEntry.h"
 
 namespace ko {

@@ -5,7 +5,7 @@
 #include "app/MainState.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
-#include "evaluation/DateEvaluation.h"
+#include "history/DateEvaluation.h"
 
 namespace ko {
 

@@ -7,7 +7,7 @@
 
 #include "core/Dates.h"
 #include "core/ProgramFolders.h"
-#include "history/DrawingCsv.h"
+#include "formats/DrawingCsv.h"
 
 namespace ko {
 

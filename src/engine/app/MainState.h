@@ -12,24 +12,24 @@
 #include <optional>
 
 #include "core/Host.h"
-#include "core/MessageList.h"
 #include "core/Random.h"
 #include "evaluation/CompleteCheck.h"
 #include "evaluation/NumberAnalysis.h"
 #include "evaluation/ParameterAnalysis.h"
-#include "evaluation/RowCheck.h"
 #include "evaluation/Search.h"
+#include "formats/HistoryFile.h"
+#include "formats/MessageList.h"
 #include "generation/Calculation.h"
 #include "generation/NumberChoice.h"
 #include "generation/NumberPool.h"
 #include "generation/Parameters.h"
-#include "generation/TipRows.h"
-#include "history/HistoryFile.h"
 #include "history/ManualEntry.h"
+#include "model/ChartData.h"
+#include "model/PrintSettings.h"
+#include "model/RowCheck.h"
+#include "model/TipRows.h"
 #include "online/WebScript.h"
-#include "printing/PrintSettings.h"
 #include "printing/SlipLayout.h"
-#include "statistics/ChartData.h"
 
 namespace ko {
 

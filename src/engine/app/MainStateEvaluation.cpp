@@ -1,7 +1,7 @@
 // The evaluation: the drawing for the chosen date, the complete check of the rows, Replay and Joker.
 #include "app/MainState.h"
 #include "core/Dates.h"
-#include "evaluation/DateEvaluation.h"
+#include "history/DateEvaluation.h"
 
 namespace ko {
 

@@ -3,8 +3,8 @@
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "evaluation/DateEvaluation.h"
 #include "evaluation/Reports.h"
+#include "history/DateEvaluation.h"
 
 namespace ko {
 

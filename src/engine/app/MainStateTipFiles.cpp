@@ -1,7 +1,7 @@
 // Loading a tip file into the rows and writing the print-out.
 #include "app/MainState.h"
-#include "tipfiles/Printout.h"
-#include "tipfiles/TipFile.h"
+#include "formats/Printout.h"
+#include "formats/TipFile.h"
 
 namespace ko {
 

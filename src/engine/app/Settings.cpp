@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "app/LanguageFiles.h"
 #include "app/MainState.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
+#include "formats/LanguageFiles.h"
 #include "printing/LotNumbers.h"
 
 namespace ko {

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "core/RegistryExport.h"
+#include "formats/RegistryExport.h"
 
 namespace ko {
 

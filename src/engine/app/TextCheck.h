@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/LanguageFiles.h"
+#include "formats/LanguageFiles.h"
 
 namespace ko {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/LanguageFiles.h"
+#include "formats/LanguageFiles.h"
 
 namespace ko {
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <array>
 
-#include "evaluation/RowCheck.h"
-#include "generation/TipRows.h"
-#include "printing/PrintSettings.h"
+#include "model/PrintSettings.h"
+#include "model/RowCheck.h"
+#include "model/TipRows.h"
 
 namespace ko {
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 
-#include "core/MessageList.h"
 #include "evaluation/CompleteCheck.h"
-#include "evaluation/RowCheck.h"
-#include "generation/TipRows.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
+#include "formats/MessageList.h"
+#include "model/RowCheck.h"
+#include "model/TipRows.h"
 
 namespace ko {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Dates.h"
-#include "evaluation/DateEvaluation.h"
+#include "history/DateEvaluation.h"
 
 namespace ko {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "core/MessageList.h"
 #include "core/Random.h"
 #include "evaluation/CompleteCheck.h"
+#include "formats/MessageList.h"
 #include "generation/Calculation.h"
 
 namespace ko {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "evaluation/CompleteCheck.h"
-#include "evaluation/RowCheck.h"
-#include "generation/TipRows.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
+#include "model/RowCheck.h"
+#include "model/TipRows.h"
 
 namespace ko {
 

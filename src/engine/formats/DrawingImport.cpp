@@ -12,8 +12,8 @@
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/TextCodec.h"
-#include "history/DrawingCsv.h"
-#include "history/HistoryFile.h"
+#include "formats/DrawingCsv.h"
+#include "formats/HistoryFile.h"
 
 namespace ko {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "history/Drawing.h"
+#include "model/Drawing.h"
 
 namespace ko {
 

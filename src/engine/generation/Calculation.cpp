@@ -7,8 +7,8 @@
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "evaluation/DateEvaluation.h"
 #include "generation/RowFilters.h"
+#include "history/DateEvaluation.h"
 #include "history/Navigation.h"
 #include "statistics/Statistics.h"
 

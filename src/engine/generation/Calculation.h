@@ -9,14 +9,14 @@
 #include <memory>
 #include <optional>
 
-#include "core/MessageList.h"
 #include "core/Random.h"
+#include "formats/HistoryFile.h"
+#include "formats/MessageList.h"
 #include "generation/NumberChoice.h"
 #include "generation/NumberPool.h"
 #include "generation/Parameters.h"
-#include "generation/TipRows.h"
-#include "history/HistoryFile.h"
-#include "statistics/ChartData.h"
+#include "model/ChartData.h"
+#include "model/TipRows.h"
 
 namespace ko {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/MessageList.h"
+#include "formats/MessageList.h"
 #include "generation/NumberPool.h"
 #include "generation/Parameters.h"
 #include "generation/RowFilters.h"

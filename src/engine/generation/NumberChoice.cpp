@@ -5,7 +5,7 @@
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "core/TextCodec.h"
+#include "formats/ValueList.h"
 
 namespace ko {
 
@@ -114,19 +114,18 @@ NumberPool NumberChoice::poolFromWeights() const {
 }
 
 void NumberChoice::SpeedButton1Save(const QString& path) {
-    QStringList lines;
+    ValueList list;
     for (int n = 1; n <= 42; ++n) {
         if (checked[n] && weight[n].isEmpty()) weight[n] = QStringLiteral("1");
-        lines << (checked[n] ? weight[n] : QString());
+        if (checked[n]) list[n] = weight[n];
     }
-    writeTextLines(path, lines, QStringLiteral("Die Werteliste"));
+    saveValueList(list, path);
 }
 
 void NumberChoice::SpeedButton2Load(const QString& path) {
-    // Only the lines of the 42 numbers are read; a file larger than any value list is refused.
-    QStringList lines = readFirstTextLines(path, 42, kMaxTextFileSize);
+    ValueList list = readValueList(path);
     for (int n = 1; n <= 42; ++n) {
-        QString line = n <= lines.size() ? lines[n - 1] : QString();
+        const QString& line = list[n];
         setChecked(n, !line.isEmpty());
         // The file decides: after a right click the weight change of a check subtracts and may uncheck the
         // box again, which would lose a number of the list.

@@ -4,10 +4,10 @@
 #include <QString>
 #include <array>
 
-#include "core/MessageList.h"
 #include "core/Random.h"
+#include "formats/MessageList.h"
 #include "generation/NumberPool.h"
-#include "generation/TipRows.h"
+#include "model/TipRows.h"
 
 namespace ko {
 

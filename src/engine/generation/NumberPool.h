@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "core/MessageList.h"
-#include "evaluation/RowCheck.h"
+#include "formats/MessageList.h"
 #include "generation/Parameters.h"
-#include "statistics/ChartData.h"
+#include "model/ChartData.h"
+#include "model/RowCheck.h"
 #include "statistics/Statistics.h"
 
 namespace ko {

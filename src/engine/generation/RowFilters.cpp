@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "evaluation/RowCheck.h"
+#include "model/RowCheck.h"
 #include "statistics/Statistics.h"
 #include "statistics/StatisticsSupport.h"
 

@@ -9,9 +9,9 @@
 #include <span>
 #include <vector>
 
+#include "formats/HistoryFile.h"
 #include "generation/NumberPool.h"
 #include "generation/Parameters.h"
-#include "history/HistoryFile.h"
 
 namespace ko {
 

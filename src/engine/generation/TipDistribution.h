@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "core/MessageList.h"
-#include "generation/TipRows.h"
-#include "statistics/ChartData.h"
+#include "formats/MessageList.h"
+#include "model/ChartData.h"
+#include "model/TipRows.h"
 
 namespace ko {
 

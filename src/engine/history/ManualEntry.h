@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "history/Drawing.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
+#include "model/Drawing.h"
 
 namespace ko {
 

@@ -2,7 +2,7 @@
 // the drawings of switched-off weekdays.
 #pragma once
 
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
 
 namespace ko {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "history/Drawing.h"
+#include "model/Drawing.h"
 
 namespace ko {
 

@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "history/Drawing.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
 #include "history/HttpGet.h"
 #include "history/ReplyLine.h"
+#include "model/Drawing.h"
 
 class QThread;
 

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/RegistryExport.h"
+#include "formats/RegistryExport.h"
 
 namespace ko {
 

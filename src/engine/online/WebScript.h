@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "generation/TipRows.h"
+#include "model/TipRows.h"
 
 namespace ko {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
 
 namespace ko {
 

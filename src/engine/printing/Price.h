@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "printing/PrintSettings.h"
+#include "model/PrintSettings.h"
 
 namespace ko {
 

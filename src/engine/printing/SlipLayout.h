@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "generation/TipRows.h"
-#include "printing/PrintSettings.h"
+#include "model/PrintSettings.h"
+#include "model/TipRows.h"
 
 namespace ko {
 

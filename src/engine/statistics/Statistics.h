@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "core/MessageList.h"
-#include "evaluation/RowCheck.h"
-#include "history/HistoryFile.h"
-#include "statistics/ChartData.h"
+#include "formats/HistoryFile.h"
+#include "formats/MessageList.h"
+#include "model/ChartData.h"
+#include "model/RowCheck.h"
 
 namespace ko::statistics {
 

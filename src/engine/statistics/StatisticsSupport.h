@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "statistics/ChartData.h"
+#include "model/ChartData.h"
 
 namespace ko::statistics {
 

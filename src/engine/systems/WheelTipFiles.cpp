@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "tipfiles/TipFile.h"
+#include "formats/TipFile.h"
 
 namespace ko {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "formats/WindowImport.h"
+#include "app/WindowImport.h"
 
 namespace ko {
 class MainState;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "history/Drawing.h"
 #include "history/ManualEntry.h"
+#include "model/Drawing.h"
 
 class QLineEdit;
 

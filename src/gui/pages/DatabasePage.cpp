@@ -5,12 +5,12 @@
 #include <QStyle>
 
 #include "Display.h"
+#include "app/WindowImport.h"
 #include "core/Dates.h"
 #include "core/TextCodec.h"
 #include "dialogs/ImportForm.h"
 #include "dialogs/TForm3.h"
-#include "formats/WindowImport.h"
-#include "history/HistoryFile.h"
+#include "formats/HistoryFile.h"
 #include "pages/ParameterControls.h"
 #include "pages/StatisticRun.h"
 #include "ui_DatabasePage.h"
