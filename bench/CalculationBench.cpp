@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "core/Dates.h"
 #include "generation/Calculation.h"
 #include "generation/LineCount.h"
 #include "generation/RowFilters.h"

@@ -28,6 +28,7 @@ QStringList DrawingServer::datums() {
     static const QRegularExpression datum(QStringLiteral("Datum=(\\d{8}) "));
     QStringList list;
     for (auto it = datum.globalMatch(log_); it.hasNext();) list << it.next().captured(1);
+    list.sort();
     return list;
 }
 
