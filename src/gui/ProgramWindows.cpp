@@ -18,8 +18,8 @@ namespace {
 // The names of the dialogs in the order of their creation. The language files list their controls in this
 // order, so it is fixed here rather than taken from wherever the dialogs happen to sit among the main
 // window's children.
-const char* const kDialogNames[] = {"Form5",      "Form3",      "Form6",    "Form4",
-                                    "HKSForm",    "ImportForm", "SystemForm", "AboutForm"};
+const char* const kDialogNames[] = {"Form5",   "Form3",      "Form6",      "Form4",
+                                    "HKSForm", "ImportForm", "SystemForm", "AboutForm"};
 }  // namespace
 
 void createDialogs(TForm1& form1) {

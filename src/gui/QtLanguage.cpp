@@ -34,8 +34,8 @@ QString ownName(int sprache) {
         const char* name;
     };
     static const OwnName kOwnNames[] = {
-        {"de", "Deutsch"}, {"en", "English"}, {"fr", "Français"}, {"it", "Italiano"},   {"sp", "Español"},
-        {"tr", "Türkçe"},  {"ru", "Русский"}, {"pl", "Polski"},   {"cz", "Čeština"}, {"nl", "Nederlands"},
+        {"de", "Deutsch"}, {"en", "English"}, {"fr", "Français"}, {"it", "Italiano"}, {"sp", "Español"},
+        {"tr", "Türkçe"},  {"ru", "Русский"}, {"pl", "Polski"},   {"cz", "Čeština"},  {"nl", "Nederlands"},
     };
     QString code = ko::languageCode(sprache);
     for (const OwnName& own : kOwnNames)
