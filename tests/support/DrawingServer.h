@@ -22,9 +22,10 @@ public:
     QString url;
     quint16 port = 0;
 
-    // The Datum of every request the server logged, after a request of our own has been logged, in date order:
-    // the server logs a request once its reply is written, so a client that reads the reply and moves on at
-    // once may have its next request logged first. (The client's own output shows the order it asked in.)
+    // The Datum of every request the server logged, after a request of our own has been logged, in date
+    // order: the server logs a request once its reply is written, so a client that reads the reply and moves
+    // on at once may have its next request logged first. (The client's own output shows the order it asked
+    // in.)
     QStringList datums();
     // One GET on its own connection: the status line and the body.
     std::pair<QByteArray, QByteArray> get(const QByteArray& target);
