@@ -62,6 +62,14 @@ std::optional<QString> GuiHost::askFileName(QFileDialog& dialog, const QString& 
     return chosen;
 }
 
+std::optional<QString> GuiHost::askFileOfKind(QFileDialog& dialog, const QString& kind, const QString& name,
+                                              const QString& firstFolder) {
+    QString folder = kindFolders_.value(kind, firstFolder.isEmpty() ? home_ : firstFolder);
+    std::optional<QString> chosen = askFileName(dialog, name, folder);
+    if (chosen) kindFolders_[kind] = QFileInfo(*chosen).absolutePath();
+    return chosen;
+}
+
 void GuiHost::playSound(const QString& fileName) {
     QString path = ko::findProgramFile(home_, fileName);
     if (path.isEmpty() || QMediaDevices::audioOutputs().isEmpty()) return;

@@ -1,6 +1,7 @@
 // What the engine asks of the windows: message boxes, yes/no questions and the sound of a good row.
 #pragma once
 
+#include <QHash>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -30,6 +31,10 @@ public:
     // every other one starts in the folder of the file chosen last in this session, else in `Home`.
     std::optional<QString> askFileName(QFileDialog& dialog, const QString& name = {},
                                        const QString& folder = {});
+    // A file dialog for one kind of file (tip files, PDFs): it starts in the folder of the file of that kind
+    // chosen last while the program runs, else in `firstFolder` (Home when empty), proposing `name`.
+    std::optional<QString> askFileOfKind(QFileDialog& dialog, const QString& kind, const QString& name = {},
+                                         const QString& firstFolder = {});
 
     // Nobody may be watching (the print mode of the command line): messages go to standard error, so no
     // message box holds the program.
@@ -49,6 +54,7 @@ private:
 
     QWidget* window_;
     QString home_;
-    QSoundEffect* sound_ = nullptr;  // made for the first sound
-    QString lastFolder_;             // not stored: a new session starts in Home
+    QSoundEffect* sound_ = nullptr;        // made for the first sound
+    QString lastFolder_;                   // not stored: a new session starts in Home
+    QHash<QString, QString> kindFolders_;  // the same for each kind of file
 };

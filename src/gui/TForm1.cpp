@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -56,6 +57,12 @@ constexpr double kSmallestScale = 0.75;
 constexpr int kMinStoredSize = 200;
 constexpr int kMaxStoredSize = 10000;
 
+// The message list's sentences for a file written or read; the file's name takes their place holder.
+constexpr int kSavedMessage = 60;
+constexpr int kLoadedMessage = 61;
+// The tip-file dialogs start in the folder of the tip file chosen last.
+const QString kTipFiles = QStringLiteral("hlt");
+
 // The language items' handlers, in the order of the menu (ko::kLanguages).
 using LanguageHandler = void (TForm1::*)();
 constexpr LanguageHandler kLanguageHandlers[] = {
@@ -96,6 +103,7 @@ TForm1::TForm1(const QString& home, QWidget* parent)
       update_(std::make_unique<ko::DrawingUpdate>(*state_)),
       calculation_(std::make_unique<CalculationRun>(*this)) {
     ui_->setupUi(this);
+    caption_ = windowTitle();
     addPages();
     wireDrawingUpdate();
     buildLanguageMenu();
@@ -285,9 +293,10 @@ void TForm1::SpeedButton12Click() {
     if (result != QDialog::Accepted) return;
     std::optional<ko::SlipPage> page;
     run([this, &page] { page = state_->SpeedButton12Print(); });
-    if (page)
-        dialog<TForm4>()->QuickRep1Preview(*page, render::loadSlipPicture(state_->Home, page->layout),
-                                           *host_);
+    if (!page) return;
+    TForm4* preview = dialog<TForm4>();
+    preview->pdfWritten = [this](const QString& path) { tellFileWritten(path); };
+    preview->QuickRep1Preview(*page, render::loadSlipPicture(state_->Home, page->layout), *host_);
 }
 
 void TForm1::OnlineTippClick() { AutoWebScript(); }
@@ -387,6 +396,30 @@ void TForm1::showStatus() {
 void TForm1::repaintStatus() {
     showStatus();
     ui_->StatusBar1->repaint();
+}
+
+void TForm1::tellFileWritten(const QString& path) {
+    state_->statusPanel0 = state_->messages.text(kSavedMessage).arg(QFileInfo(path).fileName());
+    showStatus();
+}
+
+void TForm1::tellFileRead(const QString& path) {
+    state_->statusPanel0 = state_->messages.text(kLoadedMessage).arg(QFileInfo(path).fileName());
+    showStatus();
+}
+
+void TForm1::setCaption(const QString& caption) {
+    caption_ = caption;
+    showTitle();
+}
+
+void TForm1::showTipFile(const QString& path) {
+    tipFile_ = QFileInfo(path).fileName();
+    showTitle();
+}
+
+void TForm1::showTitle() {
+    setWindowTitle(tipFile_.isEmpty() ? caption_ : caption_ + QStringLiteral(" – ") + tipFile_);
 }
 
 void TForm1::Deutsch1Click() { languageItemClick(0); }
@@ -536,25 +569,41 @@ void TForm1::SpeedButton15Click() {
     std::optional<QString> path;
     {
         TipFileFilter filter(*SaveDialog1);
-        path = host_->askFileName(*SaveDialog1,
-                                  ko::defaultTipFileName(state_->DateTimePicker1, state_->today()));
+        path = host_->askFileOfKind(*SaveDialog1, kTipFiles,
+                                    ko::defaultTipFileName(state_->DateTimePicker1, state_->today()));
     }
-    if (path) run([this, &path] { ko::saveTipFile(state_->rows, *path); });
+    if (!path) return;
+    bool saved = false;
+    run([this, &path, &saved] {
+        ko::saveTipFile(state_->rows, *path);
+        saved = true;
+    });
+    if (!saved) return;
+    showTipFile(*path);
+    tellFileWritten(*path);
 }
 
 void TForm1::SpeedButton16Click() {
     std::optional<QString> path;
     {
         TipFileFilter filter(*OpenDialog1);
-        path = host_->askFileName(*OpenDialog1);
+        path = host_->askFileOfKind(*OpenDialog1, kTipFiles);
     }
-    run([this, &path] { state_->SpeedButton16Click(path); });
+    bool loaded = false;
+    run([this, &path, &loaded] {
+        state_->SpeedButton16Click(path);
+        loaded = path.has_value();
+    });
+    if (!loaded) return;
+    showTipFile(*path);
+    tellFileRead(*path);
 }
 
 void TForm1::BitBtn7Click() {
     QString path;
     run([this, &path] { path = state_->BitBtn7Click(); });
     if (path.isEmpty()) return;
+    tellFileWritten(path);
     weblinks::openFile(*state_, *host_, path);
     showStatus();
 }

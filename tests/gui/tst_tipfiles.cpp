@@ -93,6 +93,7 @@ private slots:
     void theDialogsGetTheirFilterBack();
     void aCancelledLoadStillEvaluates();
     void theDialogsStartInTheLastFolderUsed();
+    void theTitleAndTheStatusNameTheFile();
     void anUnreadableTipFileIsReported_data();
     void anUnreadableTipFileIsReported();
     void thePrintoutIsWrittenAndOpened();
@@ -154,6 +155,52 @@ void TipFilesTest::theDialogsStartInTheLastFolderUsed() {
     QCOMPARE(answer.folder, tips);
     click("SpeedButton15");  // a cancelled dialog leaves the folder as it was
     QCOMPARE(answer.folder, tips);
+}
+
+// Saving and loading name the tip file in status panel 0 and in the window's title, which keeps it through a
+// change of language; a print-out names its file too. The tip-file dialogs go on where the last tip file was,
+// whatever other file dialogs chose meanwhile.
+void TipFilesTest::theTitleAndTheStatusNameTheFile() {
+    FormFixture f;
+    QVERIFY(f.start());
+    const QString caption = f.form->windowTitle();
+    QCOMPARE(caption, QStringLiteral("Brandlofs Kugelorakel  6 aus 42 Swiss"));
+    typeRow(f, 0, {"3", "12", "17", "25", "33", "41"}, "4");
+    FileAnswer answer;
+    answerFileDialogs(f, answer);
+    const QString tips = f.home.filePath(QStringLiteral("tipps"));
+    QVERIFY(QDir().mkdir(tips));
+    auto* panel0 = f.find<QLabel>("StatusPanel0");
+
+    answer.path = tips + QStringLiteral("/meine.hlt");
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton15"), Qt::LeftButton);
+    QCOMPARE(panel0->text(), QStringLiteral("Gespeichert: meine.hlt"));
+    QCOMPARE(f.form->windowTitle(), caption + QStringLiteral(" – meine.hlt"));
+
+    QVERIFY(QFile::copy(*answer.path, f.home.filePath(QStringLiteral("andere.hlt"))));
+    answer.path = f.home.filePath(QStringLiteral("andere.hlt"));
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    QCOMPARE(answer.folder, QDir(tips).absolutePath());
+    QCOMPARE(panel0->text(), QStringLiteral("Geladen: andere.hlt"));
+    QCOMPARE(f.form->windowTitle(), caption + QStringLiteral(" – andere.hlt"));
+    // A file that cannot be read changes neither.
+    answer.path = f.home.filePath(QStringLiteral("fehlt.hlt"));
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.form->windowTitle(), caption + QStringLiteral(" – andere.hlt"));
+
+    // A file chosen in another kind of dialog leaves the tip files' folder alone.
+    answer.path = tips + QStringLiteral("/../werte.hlw");
+    QFileDialog other;
+    f.form->host().askFileName(other);
+    answer.path.reset();
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    QCOMPARE(answer.folder, QDir(f.home.path()).absolutePath());
+
+    f.find<QAction>("Englisch1")->trigger();
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Brandlofs Kugelorakel  6 from 42 Swiss – andere.hlt"));
+    QTest::mouseClick(f.find<QPushButton>("BitBtn7"), Qt::LeftButton);
+    QCOMPARE(panel0->text(), QStringLiteral("Saved: Tipp.txt"));
 }
 
 void TipFilesTest::theDialogsGetTheirFilterBack_data() {

@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 
@@ -63,7 +65,8 @@ void TForm4::printSlip() {
         if (dialog.exec() != QDialog::Accepted) return;
     } else {
         std::optional<QString> path = askPdfFile(
-            QCoreApplication::translate("QPrintPreviewDialog", "Export to PDF"), printer()->outputFileName());
+            QCoreApplication::translate("QPrintPreviewDialog", "Export to PDF"),
+            printer()->outputFileName().isEmpty() ? proposedPdfName() : printer()->outputFileName());
         if (!path) return;
         printer()->setOutputFileName(*path);
     }
@@ -79,6 +82,8 @@ void TForm4::printSlip() {
     }
     render::paintSlip(painter, page_, picture_);
     painter.end();
+    if (printer()->outputFormat() == QPrinter::PdfFormat && pdfWritten)
+        pdfWritten(printer()->outputFileName());
     accept();
 }
 
@@ -88,14 +93,21 @@ std::optional<QString> TForm4::askPdfFile(const QString& title, const QString& n
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    return host_->askFileName(dialog, name);
+    // PDFs go where the last one went, else among the user's documents, never into the working folder.
+    return host_->askFileOfKind(dialog, QStringLiteral("pdf"), name,
+                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString TForm4::proposedPdfName() {
+    return QStringLiteral("Schein-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
 }
 
 void TForm4::saveAsPdf() {
-    std::optional<QString> path = askPdfFile(QStringLiteral("Als PDF speichern"), QString());
+    std::optional<QString> path = askPdfFile(QStringLiteral("Als PDF speichern"), proposedPdfName());
     if (!path) return;
     try {
         render::writeSlipPdf(page_, picture_, *path);
+        if (pdfWritten) pdfWritten(*path);
     } catch (const ko::Error& error) {
         host_->showMessage(error.message());
     }
