@@ -168,8 +168,10 @@ void TForm1::buildLanguageMenu() {
 void TForm1::buildStatusBar() {
     panel0_ = new QLabel(this);
     panel0_->setObjectName(QStringLiteral("StatusPanel0"));
-    // The designed width; a longer progress text widens the panel rather than being cut.
+    // The designed width; a longer progress text widens the panel rather than being cut, and one longer than
+    // the window (the note of a first start) wraps, so it is read whole.
     panel0_->setMinimumWidth(kPanel0Width);
+    panel0_->setWordWrap(true);
     // The progress and the hint are two texts, not one sentence.
     auto* divider = new QFrame(this);
     divider->setObjectName(QStringLiteral("StatusDivider"));

@@ -35,6 +35,7 @@ private slots:
     void theStatusBarHasTwoPanels();
     void startUpShowsTheNewestDrawing();
     void aFirstStartBeginsWithTheShippedDrawings();
+    void theFirstStartNoteIsInTheInterfaceLanguage();
     void anExistingHistoryIsNeverReplaced();
     void previousAndNextStepThroughTheHistory();
     void theWeekdayFiltersSkipDrawings();
@@ -151,13 +152,34 @@ void TForm1Test::aFirstStartBeginsWithTheShippedDrawings() {
     QCOMPARE(ko::dateOf(records.front().Datum), QDate(2013, 1, 12));
     QCOMPARE(ko::dateOf(records.back().Datum), QDate(2019, 12, 4));
     QVERIFY(f.state().Label29.startsWith(QStringLiteral("Mi 04.12.19")));
-    QCOMPARE(f.find<QLabel>("StatusPanel0")->text(),
-             QStringLiteral("720 mitgelieferte Ziehungen 12.01.2013–04.12.2019"));
-    const QString panel1 = f.find<QLabel>("StatusPanel1")->text();
-    QVERIFY2(panel1.contains("Internet-Optionen") && panel1.contains("orakel import-csv"),
-             qPrintable(panel1));
-    // Both panels are cut at the window's edge; their tooltips hold the whole text.
-    QCOMPARE(f.find<QLabel>("StatusPanel1")->toolTip(), panel1);
+    // The whole note in panel 0, wrapped where the window is too narrow for it; its tooltip holds it too.
+    auto* panel0 = f.find<QLabel>("StatusPanel0");
+    const QString note = QStringLiteral(
+        "720 mitgelieferte Ziehungen 12.01.2013–04.12.2019. Neuere: „Server:“ unter "
+        "Internet-Optionen oder orakel import-csv");
+    QCOMPARE(panel0->text(), note);
+    QVERIFY(panel0->wordWrap());
+    QCOMPARE(panel0->toolTip(), note);
+    // The first hint goes into panel 1 and leaves the note standing.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f.find<QWidget>("BitBtn4"), &enter);
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.find<QWidget>("BitBtn4")->toolTip());
+    QCOMPARE(panel0->text(), note);
+}
+
+// The note of a first start reads in the interface language of the settings.
+void TForm1Test::theFirstStartNoteIsInTheInterfaceLanguage() {
+    FormFixture f;
+    QFile::remove(f.home.filePath("ZahlenCH.dat"));
+    kotest::writeFile(f.state().settingsFile,
+                      "Windows Registry Editor Version 5.00\r\n\r\n"
+                      "[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH]\r\n\"Sprache\"=dword:00000001\r\n");
+    QVERIFY(f.start());
+    QCOMPARE(f.state().Sprache, 1);
+    QCOMPARE(
+        f.find<QLabel>("StatusPanel0")->text(),
+        QStringLiteral("720 drawings shipped with the program, 12.01.2013–04.12.2019. Newer ones: “Server:” "
+                       "under Internet options, or orakel import-csv"));
 }
 
 // A history that exists, even an empty one, or an older one to convert, is what the program starts from.

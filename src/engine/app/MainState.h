@@ -179,7 +179,7 @@ public:
     void updateLosnummerCaption();  // the Replay label as start-up sets it
     bool convertOldHistory();       // the one-time conversion of Zahlen.dat
     // The window's first start: with neither ZahlenCH.dat nor Zahlen.dat, the history is created from the
-    // drawings the program ships, and the status panels say where they came from and how to add newer ones.
+    // drawings the program ships, and status panel 0 says where they came from and how to add newer ones.
     // False when nothing was created.
     bool createFirstHistory();
     void seedRandomFromClock();
