@@ -279,7 +279,7 @@ TEST(TextCheck, NamesEveryKindOfProblem) {
                            "bezeichch.txt: no entry for Form1 Label3",
                            "bezeichch.txt.fr: 3 lines, 8 expected (two per entry of the master)",
                            "Radio1.txt.fr: 2 items, 3 expected", "Radio3.txt.fr: missing",
-                           "meldungen.txt.fr: 40 lines, at least 58 expected",
+                           QStringLiteral("meldungen.txt.fr: 40 lines, at least %1 expected").arg(kMessageCount),
                            "meldungen.txt.fr: message 12 is empty"}));
 }
 

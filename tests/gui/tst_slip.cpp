@@ -321,8 +321,8 @@ void SlipTest::aPrintThatCannotBeWrittenIsReported() {
     });
     clickPrint(f);
     QVERIFY(stillOpen);
-    QCOMPARE(f.messages, QStringList{"Die Datei \"" + QDir::toNativeSeparators(pdf) +
-                                     "\" kann nicht geschrieben werden"});
+    // The sentence of the interface language's message list.
+    QCOMPARE(f.messages, QStringList{"Konnte nicht geschrieben werden: " + QDir::toNativeSeparators(pdf)});
     QVERIFY(!QFile::exists(pdf));
 }
 

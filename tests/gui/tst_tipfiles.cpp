@@ -96,6 +96,8 @@ private slots:
     void theTitleAndTheStatusNameTheFile();
     void anUnreadableTipFileIsReported_data();
     void anUnreadableTipFileIsReported();
+    void failuresReadInTheInterfaceLanguage_data();
+    void failuresReadInTheInterfaceLanguage();
     void thePrintoutIsWrittenAndOpened();
     void aPrintoutThatCannotBeMadeOpensNothing();
     void enteringADrawingWithTheDialog();
@@ -290,6 +292,54 @@ void TipFilesTest::anUnreadableTipFileIsReported() {
     QVERIFY2(f.messages[0].contains(path), qPrintable(f.messages[0]));
     QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));  // cleared before the file was opened
     QCOMPARE(f.state().Datum1, day(2021, 6, 9));          // and no evaluation
+}
+
+// The failures of files and of numbers come from the message list of the interface language, the system's
+// words for the cause after them.
+void TipFilesTest::failuresReadInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("expected");  // %1: the file
+    QTest::newRow("load, German") << "Deutsch1"
+                                  << "load"
+                                  << "Konnte nicht geöffnet werden: %1: ";
+    QTest::newRow("load, English") << "Englisch1"
+                                   << "load"
+                                   << "Could not be opened: %1: ";
+    QTest::newRow("save, Russian") << "Russisch1"
+                                   << "save"
+                                   << "Не удалось записать: %1: ";
+    QTest::newRow("a print-out with an empty box, English") << "Englisch1"
+                                                            << "print-out"
+                                                            << "'' is not a valid integer value: 2. ";
+}
+
+void TipFilesTest::failuresReadInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, failure);
+    QFETCH(QString, expected);
+    FormFixture f;
+    QVERIFY(f.start());
+    f.find<QAction>(language)->trigger();
+    typeRow(f, 0, {"1", "2", "3", "4", "5", "6"}, "-");
+    const QString path = f.home.filePath(failure == QStringLiteral("save") ? QStringLiteral("fehlt/neu.hlt")
+                                                                           : QStringLiteral("fehlt.hlt"));
+    FileAnswer answer;
+    answer.path = path;
+    answerFileDialogs(f, answer);
+    if (failure == QStringLiteral("load"))
+        QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    if (failure == QStringLiteral("save"))
+        QTest::mouseClick(f.find<QToolButton>("SpeedButton15"), Qt::LeftButton);
+    if (failure == QStringLiteral("print-out")) {
+        f.state().rows[1].boxes = {QStringLiteral("7"), QString(), QString(),
+                                   QString(),           QString(), QString()};
+        QTest::mouseClick(f.find<QPushButton>("BitBtn7"), Qt::LeftButton);
+    }
+    QCOMPARE(f.messages.size(), 1);
+    const QString start = expected.contains(QLatin1String("%1")) ? expected.arg(path) : expected;
+    QVERIFY2(f.messages[0].startsWith(start) && f.messages[0].size() > start.size(),
+             qPrintable(f.messages[0]));
 }
 
 void TipFilesTest::thePrintoutIsWrittenAndOpened() {

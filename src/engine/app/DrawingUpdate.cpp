@@ -121,8 +121,8 @@ void DrawingUpdate::onFinished(UpdateEnd end, double date, const QString& messag
             if (end == UpdateEnd::Completed && !stopped)
                 setEndText(replyFailure_.isEmpty() ? closingSentence() : replyFailure_);
         } catch (const Error& e) {
-            setEndText(QString::fromLatin1(kFailed) + e.message());
-            state_.host.showError(e.message());
+            setEndText(QString::fromLatin1(kFailed) + state_.host.failureText(e));
+            state_.host.showFailure(e);
             end = UpdateEnd::Failed;
         }
     }

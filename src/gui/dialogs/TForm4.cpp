@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -75,9 +76,12 @@ void TForm4::printSlip() {
     printer()->setPageLayout(pageLayout_);
     QPainter painter;
     if (!painter.begin(printer())) {
-        if (printer()->outputFormat() == QPrinter::PdfFormat)
-            host_->showError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden")
-                                 .arg(QDir::toNativeSeparators(printer()->outputFileName())));
+        if (printer()->outputFormat() == QPrinter::PdfFormat) {
+            QString path = QDir::toNativeSeparators(printer()->outputFileName());
+            host_->showFailure(
+                ko::FileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(path),
+                              ko::kNotWrittenMessage, path));
+        }
         return;
     }
     render::paintSlip(painter, page_, picture_);
@@ -93,9 +97,11 @@ std::optional<QString> TForm4::askPdfFile(const QString& title, const QString& n
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    // PDFs go where the last one went, else among the user's documents, never into the working folder.
+    // PDFs go where the last one went, else among the user's documents (the user's folder while there is no
+    // such folder yet), never into the working folder.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return host_->askFileOfKind(dialog, QStringLiteral("pdf"), name,
-                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+                                QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 QString TForm4::proposedPdfName() {
@@ -109,6 +115,6 @@ void TForm4::saveAsPdf() {
         render::writeSlipPdf(page_, picture_, *path);
         if (pdfWritten) pdfWritten(*path);
     } catch (const ko::Error& error) {
-        host_->showMessage(error.message());
+        host_->showFailure(error);
     }
 }
