@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "CalculationRun.h"
@@ -104,6 +106,7 @@ TForm1::TForm1(const QString& home, QWidget* parent)
       calculation_(std::make_unique<CalculationRun>(*this)) {
     ui_->setupUi(this);
     caption_ = windowTitle();
+    host_->messages = &state_->messages;
     addPages();
     wireDrawingUpdate();
     buildLanguageMenu();
@@ -168,10 +171,9 @@ void TForm1::buildLanguageMenu() {
 void TForm1::buildStatusBar() {
     panel0_ = new QLabel(this);
     panel0_->setObjectName(QStringLiteral("StatusPanel0"));
-    // The designed width; a longer progress text widens the panel rather than being cut, and one longer than
-    // the window (the note of a first start) wraps, so it is read whole.
+    // The designed width; a longer progress text widens the panel rather than being cut, and one too long for
+    // the bar (the note of a first start) wraps, so it is read whole (fitPanel0).
     panel0_->setMinimumWidth(kPanel0Width);
-    panel0_->setWordWrap(true);
     // The progress and the hint are two texts, not one sentence.
     auto* divider = new QFrame(this);
     divider->setObjectName(QStringLiteral("StatusDivider"));
@@ -203,6 +205,7 @@ void TForm1::buildStartup() {
         ko::WindowCallbacks window;
         window.applyLanguage = [this](int sprache) { languageItemClick(sprache); };
         window.resizeWindow = [this](int height, int width) { resizeToStored(height, width); };
+        window.moveWindow = [this](QPoint position) { moveToStored(position); };
         ko::startupSettings(s, window);
     });
     addStartupAction(QStringLiteral("old history"), [&s] { s.convertOldHistory(); });
@@ -257,7 +260,7 @@ void TForm1::printSlipToPdf() {
     ko::SlipPage page = state_->SpeedButton12Print();
     render::writeSlipPdf(page, render::loadSlipPicture(state_->Home, page.layout), pdfOutput_);
     // As closing the window would: the settings are saved.
-    ko::writeSettings(*state_, true, height(), width());
+    ko::writeSettings(*state_, true, height(), width(), pos());
     pdfWritten_ = true;
 }
 
@@ -328,7 +331,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
     startup_.run([this] { emit startupDone(); },
                  [this](const QString&, const ko::Error& error) {
-                     host_->showError(error.message());
+                     host_->showFailure(error);
                      refresh();
                      // The print mode ends, whatever failed: nobody is there to close the window.
                      if (printMode()) {
@@ -341,6 +344,7 @@ void TForm1::FormShow() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
+    fitPanel0();
 }
 
 void TForm1::resizeToStored(int height, int width) {
@@ -350,6 +354,11 @@ void TForm1::resizeToStored(int height, int width) {
     resize(bounded(width, this->width()), bounded(height, this->height()));
 }
 
+void TForm1::moveToStored(QPoint position) {
+    // Only onto a screen that is still there: a screen unplugged since would leave the window out of reach.
+    if (QGuiApplication::screenAt(position)) move(position);
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!calculation_->mayClose() || !replay_->mayClose()) {
         event->ignore();
@@ -357,7 +366,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     // FormClose: a store that cannot be written must not keep the program from ending; a start-up that did
     // not read the settings to their end writes nothing.
-    ko::writeSettings(*state_, !isMaximized() && !isMinimized(), height(), width());
+    ko::writeSettings(*state_, !isMaximized() && !isMinimized(), height(), width(), pos());
     QMainWindow::closeEvent(event);
 }
 
@@ -375,7 +384,7 @@ void TForm1::run(const std::function<void()>& operation) {
     try {
         operation();
     } catch (const ko::Error& error) {
-        host_->showError(error.message());
+        host_->showFailure(error);
     }
     refresh();
 }
@@ -393,6 +402,19 @@ void TForm1::showStatus() {
     panel0_->setToolTip(state_->statusPanel0);
     panel1_->setText(state_->statusPanel1);
     panel1_->setToolTip(state_->statusPanel1);
+    fitPanel0();
+}
+
+void TForm1::fitPanel0() {
+    // On one line, widening the panel, while it takes at most two thirds of the bar; a longer text wraps
+    // there and panel 1 keeps the rest for the hints.
+    int whole = panel0_->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, panel0_->text()).width() +
+                panel0_->contentsMargins().left() + panel0_->contentsMargins().right() +
+                2 * panel0_->margin();
+    int room = std::max(kPanel0Width, width() * 2 / 3);
+    bool wrap = whole > room;
+    panel0_->setWordWrap(wrap);
+    panel0_->setMinimumWidth(wrap ? room : kPanel0Width);
 }
 
 void TForm1::repaintStatus() {

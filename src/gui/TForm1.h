@@ -97,6 +97,8 @@ private:
     // A start-up step that is done when its action returns; the window shows its outcome.
     void addStartupAction(const QString& name, std::function<void()> action);
     void showStatus();
+    // Panel 0's width for its text: whole on one line, or wrapped when that would crowd out the hints.
+    void fitPanel0();
 
     void FormShow();
     bool printMode() const;
@@ -134,6 +136,7 @@ private:
     void commandLineTips();
     void wireDrawingUpdate();
     void resizeToStored(int height, int width);
+    void moveToStored(QPoint position);
     // The tip file loaded or saved last: its name goes into the window's title.
     void showTipFile(const QString& path);
     void showTitle();

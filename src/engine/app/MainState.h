@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -147,6 +148,7 @@ public:
     QString ScriptServer = QString::fromLatin1(kDefaultScriptServer);
     QString netzSettingsFile;               // the automation program's store; empty: beside the settings file
     int windowHeight = 0, windowWidth = 0;  // 0: the designed size
+    std::optional<QPoint> windowPosition;   // left and top as stored; none: where the desktop puts it
     bool updateRunning = false;             // a drawing update is under way
     bool settingsRead = false;              // start-up read the settings to their end
     bool SpeedButton8Visible = false;       // the update's stop button; hiding it is the stop request
