@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/Host.h"
+#include "core/MessageList.h"
 
 class QFileDialog;
 class QSoundEffect;
@@ -21,6 +22,8 @@ public:
     // With the critical and the warning icon, where showMessage shows the information icon.
     void showError(const QString& text) override;
     void showWarning(const QString& text) override;
+    // In the interface language when the message list has the failure's sentence.
+    QString failureText(const ko::Error& error) const override;
     bool askYesNo(const QString& text, const QString& caption) override;
     // No sound file or no audio device: silent.
     void playSound(const QString& fileName) override;
@@ -35,6 +38,9 @@ public:
     // chosen last while the program runs, else in `firstFolder` (Home when empty), proposing `name`.
     std::optional<QString> askFileOfKind(QFileDialog& dialog, const QString& kind, const QString& name = {},
                                          const QString& firstFolder = {});
+
+    // The interface language's messages, for showFailure; the window's own list.
+    const ko::MessageList* messages = nullptr;
 
     // Nobody may be watching (the print mode of the command line): messages go to standard error, so no
     // message box holds the program.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,8 @@
 #include <QToolButton>
 
 #include "GuiFixture.h"
+#include "ModalAnswer.h"
+#include "ProgramWindows.h"
 #include "UrlCatcher.h"
 #include "WebLinks.h"
 
@@ -28,6 +31,9 @@ using guitest::FormFixture;
 class TForm1Test : public QObject {
     Q_OBJECT
 private slots:
+    void fixedDialogsHaveNoMaximiseButton();
+    void inputBoxesAreWideEnoughForTitleAndPrompt_data();
+    void inputBoxesAreWideEnoughForTitleAndPrompt();
     void theSixPagesInOrder();
     void theMainMenu();
     void aLanguageItemChecksItselfAndSetsSprache();
@@ -466,6 +472,52 @@ void TForm1Test::theJokerArrowsStayWhereTheyAre() {
         QCOMPARE(previous->geometry(), previousAt);
         QCOMPARE(next->geometry(), nextAt);
     }
+}
+
+// The dialogs whose content has a fixed layout offer nothing to maximise.
+void TForm1Test::fixedDialogsHaveNoMaximiseButton() {
+    FormFixture f;
+    createDialogs(*f.form);
+    for (const char* name : {"Form3", "Form5", "Form6", "HKSForm"}) {
+        auto* dialog = f.form->findChild<QDialog*>(QLatin1String(name));
+        QVERIFY2(dialog, name);
+        QVERIFY2(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint), name);
+        QVERIFY2(dialog->windowFlags() & Qt::WindowCloseButtonHint, name);
+        QVERIFY2(dialog->isWindow(), name);
+    }
+}
+
+// An input box is as wide as its whole title needs beside the frame's buttons, and its whole prompt.
+void TForm1Test::inputBoxesAreWideEnoughForTitleAndPrompt_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the seed") << "SpeedButton13"
+                              << "Startwert des Zufallsgenerators (1-99999999)?";
+    QTest::newRow("the Replay number") << "Losnummer"
+                                       << "Replay-Nummer eingeben";
+}
+
+void TForm1Test::inputBoxesAreWideEnoughForTitleAndPrompt() {
+    QFETCH(QString, control);
+    QFETCH(QString, title);
+    FormFixture f;
+    QVERIFY(f.start());
+    QString shownTitle;
+    int width = 0, titleWidth = 0, promptWidth = 0;
+    bool maximisable = true;
+    guitest::whenShown<QInputDialog>([&](QInputDialog* box) {
+        shownTitle = box->windowTitle();
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        promptWidth = box->fontMetrics().horizontalAdvance(box->labelText());
+        maximisable = box->windowFlags() & Qt::WindowMaximizeButtonHint;
+        box->reject();
+    });
+    QTest::mouseClick(f.find<QWidget>(control), Qt::LeftButton);
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(width >= titleWidth + 100 && width > promptWidth,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(width).arg(titleWidth).arg(promptWidth)));
+    QVERIFY(!maximisable);
 }
 
 QTEST_MAIN(TForm1Test)
