@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 
 #include "../engine/TestHistory.h"
-#include "app/TextCheck.h"
 #include "RunTool.h"
+#include "app/TextCheck.h"
 
 using kotest::JuneHome;
 using kotest::readFile;
