@@ -28,6 +28,8 @@ Drukuj kupon
 Jeśli masz już kupon, możesz tu wydrukować na nim zakłady lub wysłać je online (Ctrl+P)
 Wyślij za&kłady
 Tutaj możesz wysłać zakłady online
+Liczba typów do obliczenia (od 2 do 14)
+Liczba typów do obliczenia (od 2 do 14)
 Obli&cz zakłady
 Oblicza ustawioną liczbę zakładów z wybranymi parametrami
 Liczba startowa

@@ -28,6 +28,8 @@ Imprimir boleto
 Si ya tiene un boleto, aquí puede imprimir las apuestas directamente en él o enviarlas en línea (Ctrl+P)
 &Jugar en línea
 Envíe aquí sus apuestas en línea
+Número de apuestas a calcular (2 a 14)
+Número de apuestas a calcular (2 a 14)
 Ca&lcular
 Calcula el número de apuestas indicado con los parámetros elegidos
 Número inicial

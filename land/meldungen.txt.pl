@@ -56,3 +56,10 @@ Wpisz swój numer Replay
 Analiza została zatrzymana; nie zapisano raportu
 Nie można otworzyć: 
 Zaimportowano losowania (nowe, zastąpione): 
+Nowe losowania: %1, najnowsze z %2
+Losowania są aktualne
+Zapisano: %1
+Wczytano: %1
+Losowania dostarczone z programem: %1, %2–%3. Nowsze: „Serwer:” w Opcjach internetowych lub orakel import-csv
+Nie można zapisać: 
+'%1' nie jest prawidłową liczbą całkowitą

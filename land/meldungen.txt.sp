@@ -56,3 +56,10 @@ Introduzca su número Replay
 El análisis se ha detenido; no se ha escrito ningún informe
 No se pudo abrir: 
 Sorteos importados (nuevos, reemplazados): 
+Sorteos nuevos: %1, el más reciente del %2
+Los sorteos están al día
+Guardado: %1
+Cargado: %1
+%1 sorteos incluidos con el programa, %2–%3. Más recientes: «Servidor:» en Opciones de Internet, o orakel import-csv
+No se pudo escribir: 
+'%1' no es un número entero válido

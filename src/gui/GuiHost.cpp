@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "DialogFrame.h"
 #include "Hourglass.h"
 #include "core/ProgramFolders.h"
 
@@ -20,6 +21,10 @@ GuiHost::GuiHost(QWidget* window, QString home) : window_(window), home_(std::mo
 void GuiHost::showMessage(const QString& text) { show(QMessageBox::Information, text); }
 
 void GuiHost::showError(const QString& text) { show(QMessageBox::Critical, text); }
+
+QString GuiHost::failureText(const ko::Error& error) const {
+    return messages ? messages->failureText(error) : error.message();
+}
 
 void GuiHost::showWarning(const QString& text) { show(QMessageBox::Warning, text); }
 
@@ -44,10 +49,14 @@ bool GuiHost::askYesNo(const QString& text, const QString& caption) {
 std::optional<QString> GuiHost::askText(const QString& title, const QString& prompt, const QString& text) {
     if (textHook) return textHook(title, prompt, text);
     Hourglass arrow(Qt::ArrowCursor);
-    bool ok = false;
-    QString answer = QInputDialog::getText(window_, title, prompt, QLineEdit::Normal, text, &ok);
-    if (!ok) return std::nullopt;
-    return answer;
+    QInputDialog dialog(window_);
+    dialogframe::fixedLayout(&dialog);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    dialogframe::wideEnoughFor(&dialog, prompt);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> GuiHost::askFileName(QFileDialog& dialog, const QString& name, const QString& folder) {
@@ -59,6 +68,14 @@ std::optional<QString> GuiHost::askFileName(QFileDialog& dialog, const QString& 
     else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().constFirst();
     if (chosen && folder.isEmpty()) lastFolder_ = QFileInfo(*chosen).absolutePath();
+    return chosen;
+}
+
+std::optional<QString> GuiHost::askFileOfKind(QFileDialog& dialog, const QString& kind, const QString& name,
+                                              const QString& firstFolder) {
+    QString folder = kindFolders_.value(kind, firstFolder.isEmpty() ? home_ : firstFolder);
+    std::optional<QString> chosen = askFileName(dialog, name, folder);
+    if (chosen) kindFolders_[kind] = QFileInfo(*chosen).absolutePath();
     return chosen;
 }
 

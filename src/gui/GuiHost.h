@@ -1,12 +1,14 @@
 // What the engine asks of the windows: message boxes, yes/no questions and the sound of a good row.
 #pragma once
 
+#include <QHash>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "core/Host.h"
+#include "core/MessageList.h"
 
 class QFileDialog;
 class QSoundEffect;
@@ -20,6 +22,8 @@ public:
     // With the critical and the warning icon, where showMessage shows the information icon.
     void showError(const QString& text) override;
     void showWarning(const QString& text) override;
+    // In the interface language when the message list has the failure's sentence.
+    QString failureText(const ko::Error& error) const override;
     bool askYesNo(const QString& text, const QString& caption) override;
     // No sound file or no audio device: silent.
     void playSound(const QString& fileName) override;
@@ -30,6 +34,13 @@ public:
     // every other one starts in the folder of the file chosen last in this session, else in `Home`.
     std::optional<QString> askFileName(QFileDialog& dialog, const QString& name = {},
                                        const QString& folder = {});
+    // A file dialog for one kind of file (tip files, PDFs): it starts in the folder of the file of that kind
+    // chosen last while the program runs, else in `firstFolder` (Home when empty), proposing `name`.
+    std::optional<QString> askFileOfKind(QFileDialog& dialog, const QString& kind, const QString& name = {},
+                                         const QString& firstFolder = {});
+
+    // The interface language's messages, for showFailure; the window's own list.
+    const ko::MessageList* messages = nullptr;
 
     // Nobody may be watching (the print mode of the command line): messages go to standard error, so no
     // message box holds the program.
@@ -49,6 +60,7 @@ private:
 
     QWidget* window_;
     QString home_;
-    QSoundEffect* sound_ = nullptr;  // made for the first sound
-    QString lastFolder_;             // not stored: a new session starts in Home
+    QSoundEffect* sound_ = nullptr;        // made for the first sound
+    QString lastFolder_;                   // not stored: a new session starts in Home
+    QHash<QString, QString> kindFolders_;  // the same for each kind of file
 };

@@ -174,7 +174,9 @@ QString captionOf(QObject* object, ControlKind kind) {
     auto* widget = static_cast<QWidget*>(object);
     switch (kind) {
         case ControlKind::Form:
-            return widget->windowTitle();
+            // A window whose title adds to its caption (the file it shows) keeps the caption apart.
+            return widget->property("caption").isValid() ? widget->property("caption").toString()
+                                                         : widget->windowTitle();
         case ControlKind::TabPage: {
             auto [tabs, index] = tabOf(widget);
             return tabs->tabText(index);
@@ -194,7 +196,10 @@ void setCaption(QObject* object, ControlKind kind, const QString& caption) {
     if (auto* menu = qobject_cast<QMenu*>(object)) return menu->setTitle(caption);
     if (auto* action = qobject_cast<QAction*>(object)) return action->setText(withOwnName(action, caption));
     auto* widget = static_cast<QWidget*>(object);
-    if (kind == ControlKind::Form) return widget->setWindowTitle(caption);
+    if (kind == ControlKind::Form) {
+        if (widget->property("caption").isValid()) return void(widget->setProperty("caption", caption));
+        return widget->setWindowTitle(caption);
+    }
     if (kind == ControlKind::TabPage) {
         auto [tabs, index] = tabOf(widget);
         return tabs->setTabText(index, caption);

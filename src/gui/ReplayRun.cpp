@@ -123,6 +123,7 @@ void ReplayRun::changed() {
 
 void ReplayRun::openReport(const ko::AnalysisReport& report) {
     if (report.path.isEmpty()) return;
+    window_.tellFileWritten(report.path);
     if (weblinks::openFile(window_.state(), window_.host(), report.path)) return;
     window_.repaintStatus();
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "CalculationRun.h"
@@ -58,6 +60,12 @@ constexpr double kSmallestScale = 0.75;
 constexpr int kMinStoredSize = 200;
 constexpr int kMaxStoredSize = 10000;
 
+// The message list's sentences for a file written or read; the file's name takes their place holder.
+constexpr int kSavedMessage = 60;
+constexpr int kLoadedMessage = 61;
+// The tip-file dialogs start in the folder of the tip file chosen last.
+const QString kTipFiles = QStringLiteral("hlt");
+
 // The language items' handlers, in the order of the menu (ko::kLanguages).
 using LanguageHandler = void (TForm1::*)();
 constexpr LanguageHandler kLanguageHandlers[] = {
@@ -98,6 +106,8 @@ TForm1::TForm1(const QString& home, QWidget* parent)
       update_(std::make_unique<ko::DrawingUpdate>(*state_)),
       calculation_(std::make_unique<CalculationRun>(*this)) {
     ui_->setupUi(this);
+    caption_ = windowTitle();
+    host_->messages = &state_->messages;
     addPages();
     wireDrawingUpdate();
     buildLanguageMenu();
@@ -175,7 +185,8 @@ void TForm1::UeberKugelorakel1Click() {
 void TForm1::buildStatusBar() {
     panel0_ = new QLabel(this);
     panel0_->setObjectName(QStringLiteral("StatusPanel0"));
-    // The designed width; a longer progress text widens the panel rather than being cut.
+    // The designed width; a longer progress text widens the panel rather than being cut, and one too long for
+    // the bar (the note of a first start) wraps, so it is read whole (fitPanel0).
     panel0_->setMinimumWidth(kPanel0Width);
     // The progress and the hint are two texts, not one sentence.
     auto* divider = new QFrame(this);
@@ -208,6 +219,7 @@ void TForm1::buildStartup() {
         ko::WindowCallbacks window;
         window.applyLanguage = [this](int sprache) { languageItemClick(sprache); };
         window.resizeWindow = [this](int height, int width) { resizeToStored(height, width); };
+        window.moveWindow = [this](QPoint position) { moveToStored(position); };
         ko::startupSettings(s, window);
     });
     addStartupAction(QStringLiteral("old history"), [&s] { s.convertOldHistory(); });
@@ -262,7 +274,7 @@ void TForm1::printSlipToPdf() {
     ko::SlipPage page = state_->SpeedButton12Print();
     render::writeSlipPdf(page, render::loadSlipPicture(state_->Home, page.layout), pdfOutput_);
     // As closing the window would: the settings are saved.
-    ko::writeSettings(*state_, true, height(), width());
+    ko::writeSettings(*state_, true, height(), width(), pos());
     pdfWritten_ = true;
 }
 
@@ -300,9 +312,10 @@ void TForm1::SpeedButton12Click() {
     if (result != QDialog::Accepted) return;
     std::optional<ko::SlipPage> page;
     run([this, &page] { page = state_->SpeedButton12Print(); });
-    if (page)
-        dialog<TForm4>()->QuickRep1Preview(*page, render::loadSlipPicture(state_->Home, page->layout),
-                                           *host_);
+    if (!page) return;
+    TForm4* preview = dialog<TForm4>();
+    preview->pdfWritten = [this](const QString& path) { tellFileWritten(path); };
+    preview->QuickRep1Preview(*page, render::loadSlipPicture(state_->Home, page->layout), *host_);
 }
 
 void TForm1::OnlineTippClick() { AutoWebScript(); }
@@ -332,7 +345,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
     startup_.run([this] { emit startupDone(); },
                  [this](const QString&, const ko::Error& error) {
-                     host_->showError(error.message());
+                     host_->showFailure(error);
                      refresh();
                      // The print mode ends, whatever failed: nobody is there to close the window.
                      if (printMode()) {
@@ -345,6 +358,7 @@ void TForm1::FormShow() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
+    fitPanel0();
 }
 
 void TForm1::resizeToStored(int height, int width) {
@@ -354,6 +368,11 @@ void TForm1::resizeToStored(int height, int width) {
     resize(bounded(width, this->width()), bounded(height, this->height()));
 }
 
+void TForm1::moveToStored(QPoint position) {
+    // Only onto a screen that is still there: a screen unplugged since would leave the window out of reach.
+    if (QGuiApplication::screenAt(position)) move(position);
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!calculation_->mayClose() || !replay_->mayClose()) {
         event->ignore();
@@ -361,7 +380,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     // FormClose: a store that cannot be written must not keep the program from ending; a start-up that did
     // not read the settings to their end writes nothing.
-    ko::writeSettings(*state_, !isMaximized() && !isMinimized(), height(), width());
+    ko::writeSettings(*state_, !isMaximized() && !isMinimized(), height(), width(), pos());
     QMainWindow::closeEvent(event);
 }
 
@@ -379,7 +398,7 @@ void TForm1::run(const std::function<void()>& operation) {
     try {
         operation();
     } catch (const ko::Error& error) {
-        host_->showError(error.message());
+        host_->showFailure(error);
     }
     refresh();
 }
@@ -397,11 +416,48 @@ void TForm1::showStatus() {
     panel0_->setToolTip(state_->statusPanel0);
     panel1_->setText(state_->statusPanel1);
     panel1_->setToolTip(state_->statusPanel1);
+    fitPanel0();
+}
+
+void TForm1::fitPanel0() {
+    // On one line, widening the panel, while it takes at most two thirds of the bar; a longer text wraps
+    // there and panel 1 keeps the rest for the hints.
+    int whole = panel0_->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, panel0_->text()).width() +
+                panel0_->contentsMargins().left() + panel0_->contentsMargins().right() +
+                2 * panel0_->margin();
+    int room = std::max(kPanel0Width, width() * 2 / 3);
+    bool wrap = whole > room;
+    panel0_->setWordWrap(wrap);
+    panel0_->setMinimumWidth(wrap ? room : kPanel0Width);
 }
 
 void TForm1::repaintStatus() {
     showStatus();
     ui_->StatusBar1->repaint();
+}
+
+void TForm1::tellFileWritten(const QString& path) {
+    state_->statusPanel0 = state_->messages.text(kSavedMessage).arg(QFileInfo(path).fileName());
+    showStatus();
+}
+
+void TForm1::tellFileRead(const QString& path) {
+    state_->statusPanel0 = state_->messages.text(kLoadedMessage).arg(QFileInfo(path).fileName());
+    showStatus();
+}
+
+void TForm1::setCaption(const QString& caption) {
+    caption_ = caption;
+    showTitle();
+}
+
+void TForm1::showTipFile(const QString& path) {
+    tipFile_ = QFileInfo(path).fileName();
+    showTitle();
+}
+
+void TForm1::showTitle() {
+    setWindowTitle(tipFile_.isEmpty() ? caption_ : caption_ + QStringLiteral(" – ") + tipFile_);
 }
 
 void TForm1::Deutsch1Click() { languageItemClick(0); }
@@ -551,25 +607,41 @@ void TForm1::SpeedButton15Click() {
     std::optional<QString> path;
     {
         TipFileFilter filter(*SaveDialog1);
-        path = host_->askFileName(*SaveDialog1,
-                                  ko::defaultTipFileName(state_->DateTimePicker1, state_->today()));
+        path = host_->askFileOfKind(*SaveDialog1, kTipFiles,
+                                    ko::defaultTipFileName(state_->DateTimePicker1, state_->today()));
     }
-    if (path) run([this, &path] { ko::saveTipFile(state_->rows, *path); });
+    if (!path) return;
+    bool saved = false;
+    run([this, &path, &saved] {
+        ko::saveTipFile(state_->rows, *path);
+        saved = true;
+    });
+    if (!saved) return;
+    showTipFile(*path);
+    tellFileWritten(*path);
 }
 
 void TForm1::SpeedButton16Click() {
     std::optional<QString> path;
     {
         TipFileFilter filter(*OpenDialog1);
-        path = host_->askFileName(*OpenDialog1);
+        path = host_->askFileOfKind(*OpenDialog1, kTipFiles);
     }
-    run([this, &path] { state_->SpeedButton16Click(path); });
+    bool loaded = false;
+    run([this, &path, &loaded] {
+        state_->SpeedButton16Click(path);
+        loaded = path.has_value();
+    });
+    if (!loaded) return;
+    showTipFile(*path);
+    tellFileRead(*path);
 }
 
 void TForm1::BitBtn7Click() {
     QString path;
     run([this, &path] { path = state_->BitBtn7Click(); });
     if (path.isEmpty()) return;
+    tellFileWritten(path);
     weblinks::openFile(*state_, *host_, path);
     showStatus();
 }

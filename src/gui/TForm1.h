@@ -26,6 +26,8 @@ class QLabel;
 
 class TForm1 : public QMainWindow, public OperationRunner {
     Q_OBJECT
+    // The caption the language files give the window; the title adds the tip file loaded or saved last.
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
 public:
     // `home`: the folder the program keeps its files in.
     explicit TForm1(const QString& home, QWidget* parent = nullptr);
@@ -53,6 +55,12 @@ public:
     ko::UpdateStart KugelOrakelClick(ko::UpdateOrigin origin);
     // Paints the status bar now, in the middle of a long operation.
     void repaintStatus();
+    // Status panel 0 names the file just written (a tip file, a PDF, a report) or read.
+    void tellFileWritten(const QString& path);
+    void tellFileRead(const QString& path);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
 
     // The language menu's handlers: each applies its language and makes it the setting Sprache.
     void Deutsch1Click();
@@ -92,6 +100,8 @@ private:
     // A start-up step that is done when its action returns; the window shows its outcome.
     void addStartupAction(const QString& name, std::function<void()> action);
     void showStatus();
+    // Panel 0's width for its text: whole on one line, or wrapped when that would crowd out the hints.
+    void fitPanel0();
 
     void FormShow();
     bool printMode() const;
@@ -129,6 +139,10 @@ private:
     void commandLineTips();
     void wireDrawingUpdate();
     void resizeToStored(int height, int width);
+    void moveToStored(QPoint position);
+    // The tip file loaded or saved last: its name goes into the window's title.
+    void showTipFile(const QString& path);
+    void showTitle();
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<GuiHost> host_;
@@ -153,4 +167,6 @@ private:
     double pageScale_ = 1;
     bool commandLineFailed_ = false;
     QString firstStartNote_;  // where the drawings of a first start came from
+    QString caption_;
+    QString tipFile_;  // the name of the tip file loaded or saved last
 };

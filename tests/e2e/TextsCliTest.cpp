@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include "app/TextCheck.h"
 #include "support/RunTool.h"
 #include "support/TestHistory.h"
 
@@ -20,7 +21,7 @@ void writeGermanFiles(const QString& land) {
     writeFile(land + "/Radio2.txt.de", linesOf({"a", "b", "c", "d", "e"}));
     writeFile(land + "/Radio3.txt.de", linesOf({"a", "b"}));
     QStringList messages;
-    for (int n = 0; n < 58; ++n) messages << QString("Meldung %1").arg(n);
+    for (int n = 0; n < ko::kMessageCount; ++n) messages << QString("Meldung %1").arg(n);
     writeFile(land + "/meldungen.txt.de", linesOf(messages));
 }
 

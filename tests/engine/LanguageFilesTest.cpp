@@ -272,15 +272,16 @@ TEST(TextCheck, NamesEveryKindOfProblem) {
          {"Radio1.txt.fr", "1\r\n2\r\n"},
          {"Radio2.txt.fr", "1\r\n2\r\n3\r\n4\r\n5\r\n"},
          {"meldungen.txt.fr", messagesWith(40, 12)}});
-    EXPECT_EQ(checkLanguageFiles(land.path("bezeichch.txt"), {"fr"}, windowControls()),
-              QStringList({"bezeichch.txt: entry 0 (Form1 Label2) cannot be reached",
-                           "bezeichch.txt: entry 2 (Form1 Label43) cannot be reached",
-                           "bezeichch.txt: entry 3 (Form1 Label9) cannot be reached",
-                           "bezeichch.txt: no entry for Form1 Label3",
-                           "bezeichch.txt.fr: 3 lines, 8 expected (two per entry of the master)",
-                           "Radio1.txt.fr: 2 items, 3 expected", "Radio3.txt.fr: missing",
-                           "meldungen.txt.fr: 40 lines, at least 58 expected",
-                           "meldungen.txt.fr: message 12 is empty"}));
+    EXPECT_EQ(
+        checkLanguageFiles(land.path("bezeichch.txt"), {"fr"}, windowControls()),
+        QStringList({"bezeichch.txt: entry 0 (Form1 Label2) cannot be reached",
+                     "bezeichch.txt: entry 2 (Form1 Label43) cannot be reached",
+                     "bezeichch.txt: entry 3 (Form1 Label9) cannot be reached",
+                     "bezeichch.txt: no entry for Form1 Label3",
+                     "bezeichch.txt.fr: 3 lines, 8 expected (two per entry of the master)",
+                     "Radio1.txt.fr: 2 items, 3 expected", "Radio3.txt.fr: missing",
+                     QStringLiteral("meldungen.txt.fr: 40 lines, at least %1 expected").arg(kMessageCount),
+                     "meldungen.txt.fr: message 12 is empty"}));
 }
 
 // A file of a language written with letters of its own that holds letters the language does not use was

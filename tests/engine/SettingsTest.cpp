@@ -226,11 +226,15 @@ TEST(Settings, ShutdownWhileMaximisedKeepsTheStoredSize) {
     auto s = store.start();
     ASSERT_TRUE(writeSettings(*s, false, 1000, 1900));
     EXPECT_FALSE(loadSettingsFile(store.file()).contains("height"));
-    ASSERT_TRUE(writeSettings(*s, true, 700, 900));
-    ASSERT_TRUE(writeSettings(*s, false, 1000, 1900));
+    EXPECT_FALSE(loadSettingsFile(store.file()).contains("left"));
+    ASSERT_TRUE(writeSettings(*s, true, 700, 900, QPoint(40, 30)));
+    ASSERT_TRUE(writeSettings(*s, false, 1000, 1900, QPoint(0, 0)));
     SettingsValues stored = loadSettingsFile(store.file());
     EXPECT_EQ(stored["height"], 700);
     EXPECT_EQ(stored["width"], 900);
+    EXPECT_EQ(stored["left"], 40);
+    EXPECT_EQ(stored["top"], 30);
+    EXPECT_EQ(store.start()->windowPosition, QPoint(40, 30));
 }
 
 TEST(Settings, ReadsInTheStartupOrder) {

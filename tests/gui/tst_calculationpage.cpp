@@ -1,5 +1,6 @@
 // The page "Berechnung": every parameter control bound to the state, the coupling handlers, the settings and
 // the charts of its buttons.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,17 @@ void CalculationPageTest::possibleRowsAreCountedIntoPanel1() {
     f.find<QPushButton>("MoeglicheReihen")->click();
     QVERIFY(!f.find<QLabel>("StatusPanel1")->text().isEmpty());
     QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().statusPanel1);
+    // The count stays beside the button when the next hint takes panel 1, and through a change of language.
+    const QString count = f.state().statusPanel1;
+    QVERIFY2(count.startsWith(QStringLiteral("Mögliche Reihen: ")), qPrintable(count));
+    auto* beside = f.find<QLabel>("MoeglicheReihenZahl");
+    QCOMPARE(beside->text(), count);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f.find<QPushButton>("MoeglicheReihen"), &enter);
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.find<QPushButton>("MoeglicheReihen")->toolTip());
+    QCOMPARE(beside->text(), count);
+    f.find<QAction>("Englisch1")->trigger();
+    QCOMPARE(beside->text(), count);
 }
 
 QTEST_MAIN(CalculationPageTest)

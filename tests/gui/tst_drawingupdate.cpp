@@ -60,6 +60,7 @@ class DrawingUpdateTest : public QObject {
 private slots:
     void startUpWithoutServerOnlySaysSo();
     void theButtonFetchesTheNewDrawing();
+    void theUpdateEndsSayingWhatArrived();
     void startUpFetchesBeforeTheEvaluation();
     void ctrlASelectsAllInAFieldAndUpdatesElsewhere_data();
     void ctrlASelectsAllInAFieldAndUpdatesElsewhere();
@@ -106,6 +107,40 @@ void DrawingUpdateTest::theButtonFetchesTheNewDrawing() {
     QVERIFY(f.find<QAbstractButton>("SpeedButton10")->isEnabled());
     QVERIFY(f.find<QAbstractButton>("SpeedButton8")->isHidden());
     QCOMPARE(f.state().history().snapshot()->records.size(), size_t(4));
+}
+
+// The run ends with a sentence in panel 0 in place of its last progress text; panel 1 keeps the disclaimer
+// and the chart's title counts the new history. A second run finds nothing due.
+void DrawingUpdateTest::theUpdateEndsSayingWhatArrived() {
+    DrawingServer server;
+    QVERIFY(!server.url.isEmpty());
+    FormFixture f;
+    QVERIFY(f.start());
+    QVERIFY2(f.state().Chart1.bottomTitle.contains(QStringLiteral("Ziehungen: 3")),
+             qPrintable(f.state().Chart1.bottomTitle));
+    f.state().Server = server.url;
+    QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
+    auto* panel0 = f.find<QLabel>("StatusPanel0");
+    const QString disclaimer = QString::fromUtf8(ko::DrawingUpdate::kDisclaimer);
+
+    QTest::mouseClick(f.find<QAbstractButton>("BitBtn1"), Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(panel0->text(), QStringLiteral("Neue Ziehungen: 1, neueste vom 12.06.2021"));
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), disclaimer);
+    QVERIFY2(f.state().Chart1.bottomTitle.contains(QStringLiteral("Ziehungen: 4")),
+             qPrintable(f.state().Chart1.bottomTitle));
+
+    QTest::mouseClick(f.find<QAbstractButton>("BitBtn1"), Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(panel0->text(), QStringLiteral("Die Ziehungen sind auf dem neuesten Stand"));
+    QVERIFY(f.messages.isEmpty());
+
+    // In English the sentence is the English one.
+    f.form->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    f.state().setToday(QDate(2021, 6, 16));
+    QTest::mouseClick(f.find<QAbstractButton>("BitBtn1"), Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(panel0->text(), QStringLiteral("The drawings are up to date"));
 }
 
 void DrawingUpdateTest::startUpFetchesBeforeTheEvaluation() {

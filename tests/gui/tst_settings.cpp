@@ -15,6 +15,8 @@ class SettingsTest : public QObject {
 private slots:
     void aSecondStartShowsWhatTheFirstLeft();
     void closingWhileMaximisedKeepsTheStoredSize();
+    void theWindowComesBackWhereItWas_data();
+    void theWindowComesBackWhereItWas();
     void aDamagedStoreStillStarts();
     void unreadableLanguageFilesLoseNoSetting();
 };
@@ -22,6 +24,7 @@ private slots:
 namespace {
 
 const QSize kStoredSize(720, 560);
+const QPoint kStoredPosition(40, 30);
 
 // Starts a window on the store `file`.
 void startOn(FormFixture& f, const QString& file) {
@@ -64,7 +67,9 @@ void SettingsTest::closingWhileMaximisedKeepsTheStoredSize() {
     const QString file = first.home.filePath("OrakelCH.reg");
     QVERIFY(first.start());
     first.form->resize(kStoredSize);
+    first.form->move(kStoredPosition);
     QTRY_COMPARE(first.form->size(), kStoredSize);
+    QTRY_COMPARE(first.form->pos(), kStoredPosition);
     QVERIFY(first.form->close());
 
     FormFixture second;
@@ -76,6 +81,42 @@ void SettingsTest::closingWhileMaximisedKeepsTheStoredSize() {
     ko::SettingsValues values = ko::loadSettingsFile(file);
     QCOMPARE(ko::findSetting(values, "height").value_or(QVariant()).toInt(), kStoredSize.height());
     QCOMPARE(ko::findSetting(values, "width").value_or(QVariant()).toInt(), kStoredSize.width());
+    QCOMPARE(ko::findSetting(values, "left").value_or(QVariant()).toInt(), kStoredPosition.x());
+    QCOMPARE(ko::findSetting(values, "top").value_or(QVariant()).toInt(), kStoredPosition.y());
+}
+
+// The window comes back where it was closed, with its size; a place on no screen (one unplugged since) is
+// not taken, nor half a position.
+void SettingsTest::theWindowComesBackWhereItWas_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("on the screen") << QByteArray("\"left\"=dword:00000028\r\n\"top\"=dword:0000001e\r\n")
+                                   << true;
+    QTest::newRow("on no screen") << QByteArray("\"left\"=dword:00004e20\r\n\"top\"=dword:0000001e\r\n")
+                                  << false;
+    QTest::newRow("left only") << QByteArray("\"left\"=dword:00000028\r\n") << false;
+}
+
+void SettingsTest::theWindowComesBackWhereItWas() {
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, moved);
+    FormFixture f;
+    const QString file = f.home.filePath("OrakelCH.reg");
+    kotest::writeFile(file,
+                      "Windows Registry Editor Version 5.00\r\n\r\n"
+                      "[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH]\r\n" +
+                          stored);
+    startOn(f, file);
+    if (moved)
+        QTRY_COMPARE(f.form->pos(), kStoredPosition);
+    else
+        QVERIFY(f.form->pos() != kStoredPosition && f.form->x() < 20000);
+    // Closed in its normal state, it stores where it is.
+    const QPoint at = f.form->pos();
+    QVERIFY(f.form->close());
+    ko::SettingsValues values = ko::loadSettingsFile(file);
+    QCOMPARE(ko::findSetting(values, "left").value_or(QVariant()).toInt(), at.x());
+    QCOMPARE(ko::findSetting(values, "top").value_or(QVariant()).toInt(), at.y());
 }
 
 void SettingsTest::aDamagedStoreStillStarts() {

@@ -9,7 +9,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -95,6 +97,7 @@ private slots:
     void lotNumberButtons();
     void okTakesTheSettingsAndShowsThePreview();
     void aSecondPrintShowsItsOwnPage();
+    void thePdfIsProposedAmongTheDocumentsAndNamed();
     void theAbortButtonKeepsTheOffsets();
     void thePrinterButtonPrintsOnThePaperChosen();
     void aPrintThatCannotBeWrittenIsReported();
@@ -194,6 +197,50 @@ void SlipTest::okTakesTheSettingsAndShowsThePreview() {
     QVERIFY(f.messages.isEmpty());
 }
 
+// The PDF dialog proposes "Schein-" and today's date among the user's documents (never the working folder),
+// then where the last PDF went; the status bar names the file written.
+void SlipTest::thePdfIsProposedAmongTheDocumentsAndNamed() {
+    FormFixture f;
+    // A user folder of the test's own, with its documents folder.
+    const QString user = f.home.filePath(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(user + QStringLiteral("/Documents")) &&
+            QDir().mkpath(user + QStringLiteral("/config")));
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(user));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(user + QStringLiteral("/config")));
+    auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+    });
+    QVERIFY(f.start());
+    fillRows(f);
+    const QString pdfs = f.home.filePath(QStringLiteral("pdfs"));
+    QVERIFY(QDir().mkdir(pdfs));
+    QStringList asked;  // folder and proposed name of each dialog
+    f.form->host().fileHook = [&](QFileDialog& dialog) {
+        asked << dialog.directory().absolutePath() << QFileInfo(dialog.selectedFiles().value(0)).fileName();
+        return std::optional<QString>(pdfs + QStringLiteral("/schein.pdf"));
+    };
+    for (int print = 0; print < 2; ++print) {
+        whenShown<TForm5>([&](TForm5* d) {
+            whenShown<TForm4>([&](TForm4* preview) {
+                preview->findChild<QAction*>(QStringLiteral("SavePdf"))->trigger();
+                preview->close();
+            });
+            child<QPushButton>(d, "BitBtn2")->click();
+        });
+        clickPrint(f);
+    }
+    const QString proposed =
+        QStringLiteral("Schein-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString documents = QDir(user).absoluteFilePath(QStringLiteral("Documents"));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+    QCOMPARE(asked, QStringList({documents, proposed, QDir(pdfs).absolutePath(), proposed}));
+    QVERIFY(kotest::readFile(pdfs + QStringLiteral("/schein.pdf")).startsWith("%PDF"));
+    QCOMPARE(f.find<QLabel>("StatusPanel0")->text(), QStringLiteral("Gespeichert: schein.pdf"));
+    QVERIFY(f.messages.isEmpty());
+}
+
 void SlipTest::aSecondPrintShowsItsOwnPage() {
     FormFixture f;
     QVERIFY(f.start());
@@ -274,8 +321,8 @@ void SlipTest::aPrintThatCannotBeWrittenIsReported() {
     });
     clickPrint(f);
     QVERIFY(stillOpen);
-    QCOMPARE(f.messages, QStringList{"Die Datei \"" + QDir::toNativeSeparators(pdf) +
-                                     "\" kann nicht geschrieben werden"});
+    // The sentence of the interface language's message list.
+    QCOMPARE(f.messages, QStringList{"Konnte nicht geschrieben werden: " + QDir::toNativeSeparators(pdf)});
     QVERIFY(!QFile::exists(pdf));
 }
 

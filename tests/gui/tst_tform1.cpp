@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,8 +20,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ProgramWindows.h"
 #include "WebLinks.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/ModalAnswer.h"
 #include "support/gui/UrlCatcher.h"
 
 using guitest::FormFixture;
@@ -28,6 +31,9 @@ using guitest::FormFixture;
 class TForm1Test : public QObject {
     Q_OBJECT
 private slots:
+    void fixedDialogsHaveNoMaximiseButton();
+    void inputBoxesAreWideEnoughForTitleAndPrompt_data();
+    void inputBoxesAreWideEnoughForTitleAndPrompt();
     void theSixPagesInOrder();
     void theMainMenu();
     void aLanguageItemChecksItselfAndSetsSprache();
@@ -35,6 +41,7 @@ private slots:
     void theStatusBarHasTwoPanels();
     void startUpShowsTheNewestDrawing();
     void aFirstStartBeginsWithTheShippedDrawings();
+    void theFirstStartNoteIsInTheInterfaceLanguage();
     void anExistingHistoryIsNeverReplaced();
     void previousAndNextStepThroughTheHistory();
     void theWeekdayFiltersSkipDrawings();
@@ -158,13 +165,34 @@ void TForm1Test::aFirstStartBeginsWithTheShippedDrawings() {
     QCOMPARE(ko::dateOf(records.front().Datum), QDate(2013, 1, 12));
     QCOMPARE(ko::dateOf(records.back().Datum), QDate(2019, 12, 4));
     QVERIFY(f.state().Label29.startsWith(QStringLiteral("Mi 04.12.19")));
-    QCOMPARE(f.find<QLabel>("StatusPanel0")->text(),
-             QStringLiteral("720 mitgelieferte Ziehungen 12.01.2013–04.12.2019"));
-    const QString panel1 = f.find<QLabel>("StatusPanel1")->text();
-    QVERIFY2(panel1.contains("Internet-Optionen") && panel1.contains("orakel import-csv"),
-             qPrintable(panel1));
-    // Both panels are cut at the window's edge; their tooltips hold the whole text.
-    QCOMPARE(f.find<QLabel>("StatusPanel1")->toolTip(), panel1);
+    // The whole note in panel 0, wrapped where the window is too narrow for it; its tooltip holds it too.
+    auto* panel0 = f.find<QLabel>("StatusPanel0");
+    const QString note = QStringLiteral(
+        "720 mitgelieferte Ziehungen 12.01.2013–04.12.2019. Neuere: „Server:“ unter "
+        "Internet-Optionen oder orakel import-csv");
+    QCOMPARE(panel0->text(), note);
+    QVERIFY(panel0->wordWrap());
+    QCOMPARE(panel0->toolTip(), note);
+    // The first hint goes into panel 1 and leaves the note standing.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f.find<QWidget>("BitBtn4"), &enter);
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.find<QWidget>("BitBtn4")->toolTip());
+    QCOMPARE(panel0->text(), note);
+}
+
+// The note of a first start reads in the interface language of the settings.
+void TForm1Test::theFirstStartNoteIsInTheInterfaceLanguage() {
+    FormFixture f;
+    QFile::remove(f.home.filePath("ZahlenCH.dat"));
+    kotest::writeFile(f.state().settingsFile,
+                      "Windows Registry Editor Version 5.00\r\n\r\n"
+                      "[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH]\r\n\"Sprache\"=dword:00000001\r\n");
+    QVERIFY(f.start());
+    QCOMPARE(f.state().Sprache, 1);
+    QCOMPARE(
+        f.find<QLabel>("StatusPanel0")->text(),
+        QStringLiteral("720 drawings shipped with the program, 12.01.2013–04.12.2019. Newer ones: “Server:” "
+                       "under Internet options, or orakel import-csv"));
 }
 
 // A history that exists, even an empty one, or an older one to convert, is what the program starts from.
@@ -451,6 +479,52 @@ void TForm1Test::theJokerArrowsStayWhereTheyAre() {
         QCOMPARE(previous->geometry(), previousAt);
         QCOMPARE(next->geometry(), nextAt);
     }
+}
+
+// The dialogs whose content has a fixed layout offer nothing to maximise.
+void TForm1Test::fixedDialogsHaveNoMaximiseButton() {
+    FormFixture f;
+    createDialogs(*f.form);
+    for (const char* name : {"Form3", "Form5", "Form6", "HKSForm"}) {
+        auto* dialog = f.form->findChild<QDialog*>(QLatin1String(name));
+        QVERIFY2(dialog, name);
+        QVERIFY2(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint), name);
+        QVERIFY2(dialog->windowFlags() & Qt::WindowCloseButtonHint, name);
+        QVERIFY2(dialog->isWindow(), name);
+    }
+}
+
+// An input box is as wide as its whole title needs beside the frame's buttons, and its whole prompt.
+void TForm1Test::inputBoxesAreWideEnoughForTitleAndPrompt_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the seed") << "SpeedButton13"
+                              << "Startwert des Zufallsgenerators (1-99999999)?";
+    QTest::newRow("the Replay number") << "Losnummer"
+                                       << "Replay-Nummer eingeben";
+}
+
+void TForm1Test::inputBoxesAreWideEnoughForTitleAndPrompt() {
+    QFETCH(QString, control);
+    QFETCH(QString, title);
+    FormFixture f;
+    QVERIFY(f.start());
+    QString shownTitle;
+    int width = 0, titleWidth = 0, promptWidth = 0;
+    bool maximisable = true;
+    guitest::whenShown<QInputDialog>([&](QInputDialog* box) {
+        shownTitle = box->windowTitle();
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        promptWidth = box->fontMetrics().horizontalAdvance(box->labelText());
+        maximisable = box->windowFlags() & Qt::WindowMaximizeButtonHint;
+        box->reject();
+    });
+    QTest::mouseClick(f.find<QWidget>(control), Qt::LeftButton);
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(width >= titleWidth + 100 && width > promptWidth,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(width).arg(titleWidth).arg(promptWidth)));
+    QVERIFY(!maximisable);
 }
 
 QTEST_MAIN(TForm1Test)

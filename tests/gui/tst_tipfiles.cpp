@@ -93,8 +93,11 @@ private slots:
     void theDialogsGetTheirFilterBack();
     void aCancelledLoadStillEvaluates();
     void theDialogsStartInTheLastFolderUsed();
+    void theTitleAndTheStatusNameTheFile();
     void anUnreadableTipFileIsReported_data();
     void anUnreadableTipFileIsReported();
+    void failuresReadInTheInterfaceLanguage_data();
+    void failuresReadInTheInterfaceLanguage();
     void thePrintoutIsWrittenAndOpened();
     void aPrintoutThatCannotBeMadeOpensNothing();
     void enteringADrawingWithTheDialog();
@@ -154,6 +157,52 @@ void TipFilesTest::theDialogsStartInTheLastFolderUsed() {
     QCOMPARE(answer.folder, tips);
     click("SpeedButton15");  // a cancelled dialog leaves the folder as it was
     QCOMPARE(answer.folder, tips);
+}
+
+// Saving and loading name the tip file in status panel 0 and in the window's title, which keeps it through a
+// change of language; a print-out names its file too. The tip-file dialogs go on where the last tip file was,
+// whatever other file dialogs chose meanwhile.
+void TipFilesTest::theTitleAndTheStatusNameTheFile() {
+    FormFixture f;
+    QVERIFY(f.start());
+    const QString caption = f.form->windowTitle();
+    QCOMPARE(caption, QStringLiteral("Brandlofs Kugelorakel  6 aus 42 Swiss"));
+    typeRow(f, 0, {"3", "12", "17", "25", "33", "41"}, "4");
+    FileAnswer answer;
+    answerFileDialogs(f, answer);
+    const QString tips = f.home.filePath(QStringLiteral("tipps"));
+    QVERIFY(QDir().mkdir(tips));
+    auto* panel0 = f.find<QLabel>("StatusPanel0");
+
+    answer.path = tips + QStringLiteral("/meine.hlt");
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton15"), Qt::LeftButton);
+    QCOMPARE(panel0->text(), QStringLiteral("Gespeichert: meine.hlt"));
+    QCOMPARE(f.form->windowTitle(), caption + QStringLiteral(" – meine.hlt"));
+
+    QVERIFY(QFile::copy(*answer.path, f.home.filePath(QStringLiteral("andere.hlt"))));
+    answer.path = f.home.filePath(QStringLiteral("andere.hlt"));
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    QCOMPARE(answer.folder, QDir(tips).absolutePath());
+    QCOMPARE(panel0->text(), QStringLiteral("Geladen: andere.hlt"));
+    QCOMPARE(f.form->windowTitle(), caption + QStringLiteral(" – andere.hlt"));
+    // A file that cannot be read changes neither.
+    answer.path = f.home.filePath(QStringLiteral("fehlt.hlt"));
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.form->windowTitle(), caption + QStringLiteral(" – andere.hlt"));
+
+    // A file chosen in another kind of dialog leaves the tip files' folder alone.
+    answer.path = tips + QStringLiteral("/../werte.hlw");
+    QFileDialog other;
+    f.form->host().askFileName(other);
+    answer.path.reset();
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    QCOMPARE(answer.folder, QDir(f.home.path()).absolutePath());
+
+    f.find<QAction>("Englisch1")->trigger();
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Brandlofs Kugelorakel  6 from 42 Swiss – andere.hlt"));
+    QTest::mouseClick(f.find<QPushButton>("BitBtn7"), Qt::LeftButton);
+    QCOMPARE(panel0->text(), QStringLiteral("Saved: Tipp.txt"));
 }
 
 void TipFilesTest::theDialogsGetTheirFilterBack_data() {
@@ -243,6 +292,54 @@ void TipFilesTest::anUnreadableTipFileIsReported() {
     QVERIFY2(f.messages[0].contains(path), qPrintable(f.messages[0]));
     QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));  // cleared before the file was opened
     QCOMPARE(f.state().Datum1, day(2021, 6, 9));          // and no evaluation
+}
+
+// The failures of files and of numbers come from the message list of the interface language, the system's
+// words for the cause after them.
+void TipFilesTest::failuresReadInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("expected");  // %1: the file
+    QTest::newRow("load, German") << "Deutsch1"
+                                  << "load"
+                                  << "Konnte nicht geöffnet werden: %1: ";
+    QTest::newRow("load, English") << "Englisch1"
+                                   << "load"
+                                   << "Could not be opened: %1: ";
+    QTest::newRow("save, Russian") << "Russisch1"
+                                   << "save"
+                                   << "Не удалось записать: %1: ";
+    QTest::newRow("a print-out with an empty box, English") << "Englisch1"
+                                                            << "print-out"
+                                                            << "'' is not a valid integer value: 2. ";
+}
+
+void TipFilesTest::failuresReadInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, failure);
+    QFETCH(QString, expected);
+    FormFixture f;
+    QVERIFY(f.start());
+    f.find<QAction>(language)->trigger();
+    typeRow(f, 0, {"1", "2", "3", "4", "5", "6"}, "-");
+    const QString path = f.home.filePath(failure == QStringLiteral("save") ? QStringLiteral("fehlt/neu.hlt")
+                                                                           : QStringLiteral("fehlt.hlt"));
+    FileAnswer answer;
+    answer.path = path;
+    answerFileDialogs(f, answer);
+    if (failure == QStringLiteral("load"))
+        QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    if (failure == QStringLiteral("save"))
+        QTest::mouseClick(f.find<QToolButton>("SpeedButton15"), Qt::LeftButton);
+    if (failure == QStringLiteral("print-out")) {
+        f.state().rows[1].boxes = {QStringLiteral("7"), QString(), QString(),
+                                   QString(),           QString(), QString()};
+        QTest::mouseClick(f.find<QPushButton>("BitBtn7"), Qt::LeftButton);
+    }
+    QCOMPARE(f.messages.size(), 1);
+    const QString start = expected.contains(QLatin1String("%1")) ? expected.arg(path) : expected;
+    QVERIFY2(f.messages[0].startsWith(start) && f.messages[0].size() > start.size(),
+             qPrintable(f.messages[0]));
 }
 
 void TipFilesTest::thePrintoutIsWrittenAndOpened() {

@@ -1,8 +1,10 @@
 // The tip page: typing into the boxes, leaving a box, locking, clearing, and the hints in the status bar.
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -44,6 +46,7 @@ const QColor kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0);
 class TipPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void theCountSpinnerSaysWhatItCounts();
     void typingKeepsOnlyNumbersFrom1To42_data();
     void typingKeepsOnlyNumbersFrom1To42();
     void typingKeepsTheCursorInTheText();
@@ -55,6 +58,16 @@ private slots:
     void answeringNoToTheClearQuestionChangesNothing();
     void theHintOfTheControlUnderTheMouseGoesToPanel1();
 };
+
+// The spinner beside "Tipps berechnen" names what it counts, in the interface language.
+void TipPageTest::theCountSpinnerSaysWhatItCounts() {
+    FormFixture f;
+    QVERIFY(f.start());
+    auto* spinner = f.find<QSpinBox>("UpDown8");
+    QCOMPARE(spinner->toolTip(), QStringLiteral("Anzahl der Tipps, die berechnet werden (2 bis 14)"));
+    f.find<QAction>("Englisch1")->trigger();
+    QCOMPARE(spinner->toolTip(), QStringLiteral("Number of tips to compute (2 to 14)"));
+}
 
 void TipPageTest::typingKeepsOnlyNumbersFrom1To42_data() {
     QTest::addColumn<QString>("typed");

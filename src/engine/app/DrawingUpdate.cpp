@@ -48,6 +48,9 @@ UpdateStart DrawingUpdate::KugelOrakelClick(UpdateOrigin origin) {
     inputs.emptyHistoryStart = state_.DateTimePicker1;
     inputs.today = state_.today();
     if (!run_.start(inputs)) return UpdateStart::AlreadyRunning;
+    arrived_ = 0;
+    newest_ = 0;
+    replyFailure_.clear();
     state_.updateRunning = true;
     state_.SpeedButton8Visible = true;
     emit changed();
@@ -62,6 +65,7 @@ void DrawingUpdate::SpeedButton8Click() {
 }
 
 void DrawingUpdate::setPanel0(const QString& text) {
+    if (text.startsWith(QLatin1String(kFailed))) replyFailure_ = text;
     state_.statusPanel0 = text;
     emit statusShown(text);
     emit changed();
@@ -70,6 +74,8 @@ void DrawingUpdate::setPanel0(const QString& text) {
 // The headers show the last drawing of the reply.
 void DrawingUpdate::showStored(const StoredReply& reply) {
     const TZiehung& z = reply.records.back();
+    arrived_ += static_cast<int>(reply.records.size());
+    newest_ = z.Datum;
     const ReplyLine& line = *reply.lastLine;
     EvaluatedHeader header = evaluatedHeader(z, "   ", state_.systemLocale);
     state_.Label29 = header.Label29;
@@ -85,6 +91,11 @@ void DrawingUpdate::showStored(const StoredReply& reply) {
 void DrawingUpdate::setEndText(const QString& text) {
     state_.statusPanel0 = text;
     emit changed();
+}
+
+QString DrawingUpdate::closingSentence() const {
+    if (arrived_ == 0) return state_.messages.text(kUpToDateMessage);
+    return state_.messages.text(kNewDrawingsMessage).arg(arrived_).arg(formatDdMmYyyy(newest_));
 }
 
 void DrawingUpdate::onFinished(UpdateEnd end, double date, const QString& message, const QString& reason) {
@@ -104,9 +115,14 @@ void DrawingUpdate::onFinished(UpdateEnd end, double date, const QString& messag
         try {
             state_.SpeedButton5Click();
             if (end == UpdateEnd::Completed) state_.Komplettcheck();
+            // The chart's title counts the drawings: it follows the new history.
+            if (arrived_ > 0) state_.SpeedButton2Click();
+            // A stopped run keeps its stop text, a run that a reply failed keeps the failure.
+            if (end == UpdateEnd::Completed && !stopped)
+                setEndText(replyFailure_.isEmpty() ? closingSentence() : replyFailure_);
         } catch (const Error& e) {
-            setEndText(QString::fromLatin1(kFailed) + e.message());
-            state_.host.showError(e.message());
+            setEndText(QString::fromLatin1(kFailed) + state_.host.failureText(e));
+            state_.host.showFailure(e);
             end = UpdateEnd::Failed;
         }
     }

@@ -16,6 +16,11 @@ class MainState;
 enum class UpdateOrigin { Startup, Button };
 enum class UpdateStart { Started, AlreadyRunning, NoServer };
 
+// Status panel 0 at the end of a run that was neither stopped nor failed: how many drawings arrived and the
+// date of the newest, or that the history was already up to date.
+inline constexpr int kNewDrawingsMessage = 58;
+inline constexpr int kUpToDateMessage = 59;
+
 // One update at a time over the state's history file. The caller's event loop drives it: every step changes
 // the MainState and emits `changed`, each text of status panel 0 is also emitted as `statusShown`, and the
 // end of a started run is always emitted as `finished`, never from within KugelOrakelClick. The run takes
@@ -54,9 +59,16 @@ private:
     void onFinished(UpdateEnd end, double date, const QString& message, const QString& reason);
     // Panel 0 at the end of a run: it stands until the next action, and is no progress text of orakel update.
     void setEndText(const QString& text);
+    // The closing sentence of a run that went through: drawings arrived, or none were due.
+    QString closingSentence() const;
 
     MainState& state_;
     UpdateRun run_;
+    // What the run under way brought so far, and the last failure a reply reported (the run goes on after
+    // it).
+    int arrived_ = 0;
+    double newest_ = 0;
+    QString replyFailure_;
 };
 
 }  // namespace ko

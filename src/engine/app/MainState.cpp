@@ -11,6 +11,14 @@
 
 namespace ko {
 
+namespace {
+
+// The note of a first start: how many drawings the program brought, their first and last date, and how to get
+// newer ones.
+constexpr int kFirstStartNote = 62;
+
+}  // namespace
+
 MainState::MainState(Host& h, QString home) : host(h), Home(std::move(home)) {
     if (!Home.endsWith(u'/')) Home += u'/';
     DateTimePicker2 = designedStartDate();
@@ -70,11 +78,10 @@ bool MainState::createFirstHistory() {
     if (shipped.isEmpty()) return false;
     std::vector<TZiehung> records = readDrawingCsv(shipped);
     if (records.empty() || !history().createWith(records)) return false;
-    // Short enough for the two panels of the window at its designed width.
-    statusPanel0 = QStringLiteral("%1 mitgelieferte Ziehungen %2–%3")
+    // Whole in panel 0, which no hint replaces; panel 1 stays free for the hints.
+    statusPanel0 = messages.text(kFirstStartNote)
                        .arg(records.size())
                        .arg(formatDdMmYyyy(records.front().Datum), formatDdMmYyyy(records.back().Datum));
-    statusPanel1 = QStringLiteral("Neuere: „Server:“ unter Internet-Optionen oder orakel import-csv");
     return true;
 }
 

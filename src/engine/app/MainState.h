@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -147,6 +148,7 @@ public:
     QString ScriptServer = QString::fromLatin1(kDefaultScriptServer);
     QString netzSettingsFile;               // the automation program's store; empty: beside the settings file
     int windowHeight = 0, windowWidth = 0;  // 0: the designed size
+    std::optional<QPoint> windowPosition;   // left and top as stored; none: where the desktop puts it
     bool updateRunning = false;             // a drawing update is under way
     bool settingsRead = false;              // start-up read the settings to their end
     bool SpeedButton8Visible = false;       // the update's stop button; hiding it is the stop request
@@ -179,7 +181,7 @@ public:
     void updateLosnummerCaption();  // the Replay label as start-up sets it
     bool convertOldHistory();       // the one-time conversion of Zahlen.dat
     // The window's first start: with neither ZahlenCH.dat nor Zahlen.dat, the history is created from the
-    // drawings the program ships, and the status panels say where they came from and how to add newer ones.
+    // drawings the program ships, and status panel 0 says where they came from and how to add newer ones.
     // False when nothing was created.
     bool createFirstHistory();
     void seedRandomFromClock();

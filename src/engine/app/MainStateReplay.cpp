@@ -155,7 +155,7 @@ AnalysisReport MainState::BitBtn9Click(const InputBox& inputBox, const ReplayHoo
     try {
         return parameterAnalysis(chosenDate, answer, hooks);
     } catch (const Error& e) {
-        host.showMessage(messages.text(kAnalysisFailed) + QStringLiteral("\n\n") + e.message());
+        host.showMessage(messages.text(kAnalysisFailed) + QStringLiteral("\n\n") + host.failureText(e));
         return {};
     }
 }

@@ -122,6 +122,14 @@ void readGroupA(MainState& s, const Reader& r, const WindowCallbacks& window) {
             s.windowWidth = *value;
             windowSizeRead(s, window);
         }
+        {
+            auto left = r.dword(QStringLiteral("left"));
+            auto top = r.dword(QStringLiteral("top"));
+            if (left && top) {
+                s.windowPosition = QPoint(*left, *top);
+                if (window.moveWindow) window.moveWindow(*s.windowPosition);
+            }
+        }
         s.TippTop = 53;
         s.TippLeft = 32;
         if (auto value = r.dword(QStringLiteral("TippTop"))) s.TippTop = *value;
@@ -290,8 +298,8 @@ std::vector<SettingName> makeSettingNames() {
     for (int n : upDownNumbers()) add(numbered("UpDown", n), SettingType::Dword);
     for (int n : editNumbers()) add(numbered("Edit", n), SettingType::String);
     for (int n = 1; n <= 14; ++n) add(numbered("Combobox", n), SettingType::String);
-    for (const char* name : {"NeuerSchein", "Papierformat", "Land", "height", "width", "TippTop", "TippLeft",
-                             "RadioGroup1", "RadioGroup2", "Sprache"})
+    for (const char* name : {"NeuerSchein", "Papierformat", "Land", "height", "width", "left", "top",
+                             "TippTop", "TippLeft", "RadioGroup1", "RadioGroup2", "Sprache"})
         add(QLatin1String(name), SettingType::Dword);
     add(QStringLiteral("ScheinBild"), SettingType::String);
     for (const char* name : {"Joker1", "Joker2", "Joker3"}) add(QLatin1String(name), SettingType::Dword);
@@ -346,21 +354,25 @@ void readSettings(MainState& s, const SettingsValues& values, const WindowCallba
     s.settingsRead = true;
 }
 
-SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int height, int width) {
+SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int height, int width,
+                               QPoint position) {
     SettingsValues values;
     addFamilies(values, state);
     addSingleValues(values, state);
     if (windowNormal) {
         values[QStringLiteral("height")] = height;
         values[QStringLiteral("width")] = width;
+        values[QStringLiteral("left")] = position.x();
+        values[QStringLiteral("top")] = position.y();
     }
     return values;
 }
 
-bool writeSettings(const MainState& state, bool windowNormal, int height, int width) {
+bool writeSettings(const MainState& state, bool windowNormal, int height, int width, QPoint position) {
     if (!state.settingsRead) return false;
     try {
-        return saveSettingsFile(settingsFileOf(state), settingsToWrite(state, windowNormal, height, width));
+        return saveSettingsFile(settingsFileOf(state),
+                                settingsToWrite(state, windowNormal, height, width, position));
     } catch (...) {
         return false;
     }

@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -20,6 +21,9 @@ struct WindowCallbacks {
     // The stored height or width was read (the state's windowHeight, windowWidth; 0: not stored): resize the
     // window, which scales its pages. Unset: the state only keeps them.
     std::function<void(int height, int width)> resizeWindow;
+    // The stored left and top were read (the state's windowPosition): move the window there when that point
+    // lies on a screen. Unset: the state only keeps them.
+    std::function<void(QPoint position)> moveWindow;
 };
 
 enum class SettingType { Dword, String, Date };
@@ -47,12 +51,13 @@ void startupSettings(MainState& state, const WindowCallbacks& window = {});
 // The same on values already loaded; no values at all is a first start.
 void readSettings(MainState& state, const SettingsValues& values, const WindowCallbacks& window = {});
 
-// What shutdown stores: every value from the state, each with its type; height and width only when the window
-// is in its normal state (neither maximised nor minimised).
-SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int height, int width);
+// What shutdown stores: every value from the state, each with its type; height and width, left and top (the
+// window's `position`) only when the window is in its normal state (neither maximised nor minimised).
+SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int height, int width,
+                               QPoint position = {});
 // Shutdown: writes them into the store. Never throws; false when the store could not be written. A start-up
 // that ended before the settings were read to their end writes nothing: the store keeps what it holds rather
 // than the designed defaults.
-bool writeSettings(const MainState& state, bool windowNormal, int height, int width);
+bool writeSettings(const MainState& state, bool windowNormal, int height, int width, QPoint position = {});
 
 }  // namespace ko

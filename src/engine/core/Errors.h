@@ -10,11 +10,31 @@ namespace ko {
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    // The same failure with its sentence in the message list too, for the windows' interface language:
+    // message `number` with `subject` in its place holder (after it when it has none), then the cause in
+    // `detail`, the system's own words. `message` stays what orakel prints.
+    Error(const QString& message, int number, const QString& subject, const QString& detail = {})
+        : Error(message) {
+        number_ = number;
+        subject_ = subject;
+        detail_ = detail;
+    }
     const QString& message() const { return message_; }
+    int messageNumber() const { return number_; }  // -1 when the failure has no sentence in the list
+    const QString& subject() const { return subject_; }
+    const QString& detail() const { return detail_; }
 
 private:
     QString message_;
+    int number_ = -1;
+    QString subject_, detail_;
 };
+
+// The message list's sentences of the failures that have one: a file that cannot be read (its path follows)
+// or written, a text that is no whole number (in the place holder).
+inline constexpr int kNotReadMessage = 56;
+inline constexpr int kNotWrittenMessage = 63;
+inline constexpr int kNoIntegerMessage = 64;
 
 // A file could not be read, written or replaced.
 class FileError : public Error {

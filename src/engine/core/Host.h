@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/Errors.h"
+
 namespace ko {
 
 class Host {
@@ -12,6 +14,10 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // Something failed; a host with no way to tell it apart shows it as any message.
     virtual void showError(const QString& text) { showMessage(text); }
+    // A failure an operation raised, as this host words it: a host that speaks the interface language takes
+    // its sentence of the message list, any other its message.
+    virtual QString failureText(const Error& error) const { return error.message(); }
+    void showFailure(const Error& error) { showError(failureText(error)); }
     // Something cannot be done as asked until the user does something first; likewise.
     virtual void showWarning(const QString& text) { showMessage(text); }
     virtual bool askYesNo(const QString& text, const QString& caption) = 0;

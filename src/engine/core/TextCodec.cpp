@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -109,7 +110,8 @@ namespace {
 constexpr qint64 kChunkSize = 65536;
 
 FileError unreadable(const QString& path, const QString& fileKind, const QString& reason) {
-    return FileError(QStringLiteral("%1 \"%2\" kann nicht gelesen werden: %3").arg(fileKind, path, reason));
+    return FileError(QStringLiteral("%1 \"%2\" kann nicht gelesen werden: %3").arg(fileKind, path, reason),
+                     kNotReadMessage, QDir::toNativeSeparators(path), reason);
 }
 
 FileError tooLarge(const QString& path, const QString& fileKind, qint64 maxSize) {
@@ -268,7 +270,8 @@ void writeFileBytes(const QString& path, const QByteArray& bytes, const QString&
     bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
     if (!written || !file.commit())
         throw FileError(QStringLiteral("%1 \"%2\" kann nicht geschrieben werden: %3")
-                            .arg(fileKind, path, file.errorString()));
+                            .arg(fileKind, path, file.errorString()),
+                        kNotWrittenMessage, QDir::toNativeSeparators(path), file.errorString());
 }
 
 QStringList readFirstTextLines(const QString& path, int count, qint64 maxSize) {

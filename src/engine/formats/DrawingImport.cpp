@@ -1,6 +1,7 @@
 // The recogniser of drawings in the four forms, the comparison with the history, the import.
 #include "formats/DrawingImport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -830,11 +831,13 @@ QByteArray readImportFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(
-            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()),
+            kNotReadMessage, QDir::toNativeSeparators(path), file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(
-            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()),
+            kNotReadMessage, QDir::toNativeSeparators(path), file.errorString());
     return bytes;
 }
 

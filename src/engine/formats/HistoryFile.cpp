@@ -21,8 +21,10 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-FileError fileError(const QString& what, const QString& path, int error) {
-    return FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, systemError(error)));
+// `number`: the message list's sentence for the windows, kNotReadMessage or kNotWrittenMessage.
+FileError fileError(const QString& what, const QString& path, int error, int number = kNotReadMessage) {
+    return FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, systemError(error)), number,
+                     QDir::toNativeSeparators(path), systemError(error));
 }
 
 FileIdentity identityOf(const struct stat& st) {
@@ -34,13 +36,16 @@ FileIdentity identityOf(const struct stat& st) {
 // Opens `path` as open(2) does, but only as a regular file: a pipe in the history's place would otherwise
 // keep the program waiting for its other end. Throws FileError, beginning with `what`, when it cannot.
 int openRegular(const QString& path, int flags, const QString& what) {
+    const int number = (flags & (O_WRONLY | O_RDWR)) ? kNotWrittenMessage : kNotReadMessage;
+    const QString shown = QDir::toNativeSeparators(path);
     QByteArray name = QFile::encodeName(path);
     const QString notRegular = QStringLiteral("keine gewöhnliche Datei");
     struct stat st {};
     if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, notRegular));
+        throw FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, notRegular), number, shown,
+                        notRegular);
     int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) throw fileError(what, path, errno);
+    if (fd < 0) throw fileError(what, path, errno, number);
     QString refusal;
     if (::fstat(fd, &st) != 0)
         refusal = systemError(errno);
@@ -50,7 +55,7 @@ int openRegular(const QString& path, int flags, const QString& what) {
         refusal = systemError(errno);
     if (refusal.isEmpty()) return fd;
     ::close(fd);
-    throw FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, refusal));
+    throw FileError(QStringLiteral("%1 \"%2\": %3").arg(what, path, refusal), number, shown, refusal);
 }
 
 }  // namespace
@@ -113,7 +118,8 @@ void writeAll(int fd, const std::vector<uint8_t>& bytes, off_t offset, const QSt
         ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
-            throw fileError(QStringLiteral("Fehler beim Schreiben von"), path, n < 0 ? errno : ENOSPC);
+            throw fileError(QStringLiteral("Fehler beim Schreiben von"), path, n < 0 ? errno : ENOSPC,
+                            kNotWrittenMessage);
         done += static_cast<size_t>(n);
     }
 }
@@ -182,10 +188,12 @@ void replaceAtomically(const std::vector<uint8_t>& bytes, const QString& tempPat
     QByteArray temp = QFile::encodeName(tempPath);
     int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        throw fileError(QStringLiteral("Die temporäre Datei kann nicht angelegt werden:"), tempPath, errno);
+        throw fileError(QStringLiteral("Die temporäre Datei kann nicht angelegt werden:"), tempPath, errno,
+                        kNotWrittenMessage);
     try {
         writeAll(fd, bytes, 0, tempPath);
-        if (::fsync(fd) != 0) throw fileError(QStringLiteral("Fehler beim Schreiben von"), tempPath, errno);
+        if (::fsync(fd) != 0)
+            throw fileError(QStringLiteral("Fehler beim Schreiben von"), tempPath, errno, kNotWrittenMessage);
     } catch (...) {
         ::close(fd);
         ::unlink(temp.constData());
@@ -196,8 +204,9 @@ void replaceAtomically(const std::vector<uint8_t>& bytes, const QString& tempPat
     std::filesystem::rename(temp.constData(), QFile::encodeName(target).constData(), ec);
     if (ec) {
         ::unlink(temp.constData());
-        throw FileError(QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden: %2")
-                            .arg(target, QString::fromLocal8Bit(ec.message().c_str())));
+        QString cause = QString::fromLocal8Bit(ec.message().c_str());
+        throw FileError(QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden: %2").arg(target, cause),
+                        kNotWrittenMessage, QDir::toNativeSeparators(target), cause);
     }
     syncFolderOf(target);
 }
@@ -288,7 +297,8 @@ void HistoryFile::appendLocked(const HistorySnapshot& current, std::vector<TZieh
     try {
         off_t offset = static_cast<off_t>(current.size() * TZiehung::kSize);
         writeAll(fd, toBytes(records), offset, path_);
-        if (::fsync(fd) != 0) throw fileError(QStringLiteral("Fehler beim Schreiben von"), path_, errno);
+        if (::fsync(fd) != 0)
+            throw fileError(QStringLiteral("Fehler beim Schreiben von"), path_, errno, kNotWrittenMessage);
     } catch (...) {
         ::close(fd);
         cached_.reset();

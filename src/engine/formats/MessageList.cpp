@@ -13,6 +13,15 @@ void MessageList::setLines(QStringList lines) {
     lines_ = std::move(lines);
 }
 
+QString MessageList::failureText(const Error& error) const {
+    QString sentence = text(error.messageNumber());
+    if (sentence.isEmpty()) return error.message();
+    QString shown =
+        sentence.contains(QLatin1String("%1")) ? sentence.arg(error.subject()) : sentence + error.subject();
+    if (!error.detail().isEmpty()) shown += QStringLiteral(": ") + error.detail();
+    return shown;
+}
+
 bool MessageList::loadFile(const QString& path) {
     if (!QFileInfo::exists(path)) return false;
     setLines(readTextLines(path, kMaxTextFileSize));

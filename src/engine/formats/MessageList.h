@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/Errors.h"
+
 namespace ko {
 
 class MessageList {
@@ -15,6 +17,9 @@ public:
         return number >= 0 && number < lines_.size() ? lines_[number] : QString();
     }
     const QStringList& lines() const { return lines_; }
+    // A failure as the windows show it: its sentence of this list, else (no sentence, or a list without that
+    // line) its own message.
+    QString failureText(const Error& error) const;
     // Lines longer than 4096 characters are cut.
     void setLines(QStringList lines);
     // Replaces the list with the file's lines; false (list unchanged) when the file does not exist.

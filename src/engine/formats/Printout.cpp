@@ -21,7 +21,9 @@ QString rowLine(int rowNumber, const TipRow& row, const QString& rowWord) {
                                        "der Ausdruck wurde nicht geschrieben.")
                             .arg(row.boxes[b])
                             .arg(rowNumber)
-                            .arg(b + 1));
+                            .arg(b + 1),
+                        kNoIntegerMessage, row.boxes[b],
+                        QStringLiteral("%1. %2").arg(rowNumber).arg(rowWord));
         numbers << QStringLiteral("%1").arg(*value, 2);
     }
     return QStringLiteral("%1. ").arg(rowNumber, 2) + rowWord + QStringLiteral(": ") +

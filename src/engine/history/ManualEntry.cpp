@@ -20,7 +20,8 @@ uint8_t jokerDigit(const QString& text, int box) {
         throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert (Joker, Feld %2); "
                                    "die Ziehung wurde nicht gespeichert.")
                         .arg(text)
-                        .arg(box));
+                        .arg(box),
+                    kNoIntegerMessage, text, QStringLiteral("Joker %1").arg(box));
     if (*value < 0 || *value > 9)
         throw Error(QStringLiteral("'%1' ist keine Ziffer von 0 bis 9 (Joker, Feld %2); "
                                    "die Ziehung wurde nicht gespeichert.")

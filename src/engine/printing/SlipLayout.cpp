@@ -19,7 +19,8 @@ int luckyNumber(const TipRow& row, int rowNumber) {
         throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert (%2. Tipp, Glückszahl); "
                                    "der Schein wurde nicht gedruckt.")
                         .arg(row.lucky)
-                        .arg(rowNumber));
+                        .arg(rowNumber),
+                    kNoIntegerMessage, row.lucky);
     return *value;
 }
 

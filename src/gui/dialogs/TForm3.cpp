@@ -5,6 +5,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
+#include "DialogFrame.h"
 #include "core/Dates.h"
 #include "ui_TForm3.h"
 
@@ -16,6 +17,7 @@ void setRange(QSpinBox* spinner, ko::EntryRange range) { spinner->setRange(range
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TForm3>()) {
     ui_->setupUi(this);
+    dialogframe::fixedLayout(this);
     QSpinBox* spinners[] = {ui_->UpDown1, ui_->UpDown2, ui_->UpDown3, ui_->UpDown4, ui_->UpDown5,
                             ui_->UpDown6, ui_->UpDown7, ui_->UpDown8, ui_->UpDown9};
     // Each spinner carries its number box: EditN is the text field of UpDownN.

@@ -3,12 +3,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 
@@ -63,7 +66,8 @@ void TForm4::printSlip() {
         if (dialog.exec() != QDialog::Accepted) return;
     } else {
         std::optional<QString> path = askPdfFile(
-            QCoreApplication::translate("QPrintPreviewDialog", "Export to PDF"), printer()->outputFileName());
+            QCoreApplication::translate("QPrintPreviewDialog", "Export to PDF"),
+            printer()->outputFileName().isEmpty() ? proposedPdfName() : printer()->outputFileName());
         if (!path) return;
         printer()->setOutputFileName(*path);
     }
@@ -72,13 +76,18 @@ void TForm4::printSlip() {
     printer()->setPageLayout(pageLayout_);
     QPainter painter;
     if (!painter.begin(printer())) {
-        if (printer()->outputFormat() == QPrinter::PdfFormat)
-            host_->showError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden")
-                                 .arg(QDir::toNativeSeparators(printer()->outputFileName())));
+        if (printer()->outputFormat() == QPrinter::PdfFormat) {
+            QString path = QDir::toNativeSeparators(printer()->outputFileName());
+            host_->showFailure(
+                ko::FileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(path),
+                              ko::kNotWrittenMessage, path));
+        }
         return;
     }
     render::paintSlip(painter, page_, picture_);
     painter.end();
+    if (printer()->outputFormat() == QPrinter::PdfFormat && pdfWritten)
+        pdfWritten(printer()->outputFileName());
     accept();
 }
 
@@ -88,15 +97,24 @@ std::optional<QString> TForm4::askPdfFile(const QString& title, const QString& n
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    return host_->askFileName(dialog, name);
+    // PDFs go where the last one went, else among the user's documents (the user's folder while there is no
+    // such folder yet), never into the working folder.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return host_->askFileOfKind(dialog, QStringLiteral("pdf"), name,
+                                QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
+QString TForm4::proposedPdfName() {
+    return QStringLiteral("Schein-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
 }
 
 void TForm4::saveAsPdf() {
-    std::optional<QString> path = askPdfFile(QStringLiteral("Als PDF speichern"), QString());
+    std::optional<QString> path = askPdfFile(QStringLiteral("Als PDF speichern"), proposedPdfName());
     if (!path) return;
     try {
         render::writeSlipPdf(page_, picture_, *path);
+        if (pdfWritten) pdfWritten(*path);
     } catch (const ko::Error& error) {
-        host_->showMessage(error.message());
+        host_->showFailure(error);
     }
 }

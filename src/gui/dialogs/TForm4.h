@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "printing/SlipLayout.h"
@@ -20,6 +21,11 @@ public:
     // QuickRep1's preview: shows the page (with the test picture when the page asks for it) and returns when
     // the user closes it. The printer takes the page's paper format; a page without one keeps the printer's.
     void QuickRep1Preview(const ko::SlipPage& page, const QImage& picture, GuiHost& host);
+
+    // Told the path of each PDF written.
+    std::function<void(const QString& path)> pdfWritten;
+    // The name the PDF dialogs propose: "Schein-" and today's date.
+    static QString proposedPdfName();
 
 private:
     void paint(QPrinter* printer);

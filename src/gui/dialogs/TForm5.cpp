@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "DialogFrame.h"
 #include "Display.h"
 #include "OperationRunner.h"
 #include "app/MainState.h"
@@ -14,6 +15,7 @@
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TForm5>()) {
     ui_->setupUi(this);
+    dialogframe::fixedLayout(this);
     digits_ = {{{ui_->UpDown4, ui_->UpDown5, ui_->UpDown6, ui_->UpDown7, ui_->UpDown8, ui_->UpDown9},
                 {ui_->UpDown3, ui_->UpDown10, ui_->UpDown11, ui_->UpDown12, ui_->UpDown13, ui_->UpDown14},
                 {ui_->UpDown15, ui_->UpDown16, ui_->UpDown17, ui_->UpDown18, ui_->UpDown19, ui_->UpDown20}}};

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "DialogFrame.h"
 #include "GuiHost.h"
 #include "app/MainState.h"
 #include "core/Errors.h"
@@ -30,6 +31,7 @@ QColor choiceColour(ko::ChoiceColour colour) {
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TForm6>()) {
     ui_->setupUi(this);
+    dialogframe::fixedLayout(this);
     buildNumbers();
     buildFileDialogs();
     // "&Rechnen" lies over OK: while it is shown, OK is reached by the Enter key only.
@@ -151,7 +153,7 @@ void TForm6::valueListFile(QFileDialog& dialog, const std::function<void(const Q
     try {
         use(*path);
     } catch (const ko::Error& error) {
-        host_->showError(error.message());
+        host_->showFailure(error);
     }
     showChoice();
 }

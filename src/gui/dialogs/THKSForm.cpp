@@ -3,11 +3,13 @@
 
 #include <QFileDialog>
 
+#include "DialogFrame.h"
 #include "GuiHost.h"
 #include "ui_THKSForm.h"
 
 THKSForm::THKSForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::THKSForm>()) {
     ui_->setupUi(this);
+    dialogframe::fixedLayout(this);
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);

@@ -60,11 +60,19 @@ void CalculationPage::bindCharts() {
 
 void CalculationPage::MoeglicheReihenClick() {
     Hourglass hourglass;
-    runner_.run([this] { state_.MoeglicheReihenClick(); });
+    bool counted = false;
+    runner_.run([this, &counted] {
+        state_.MoeglicheReihenClick();
+        counted = true;
+    });
+    // The count stays beside the button, where the next hint in the status bar does not replace it.
+    if (counted) possibleLines_ = state_.statusPanel1;
+    ui_->MoeglicheReihenZahl->setText(possibleLines_);
 }
 
 void CalculationPage::showState() {
     parameters_->showState();
+    ui_->MoeglicheReihenZahl->setText(possibleLines_);
     showSumSentence();
 }
 
