@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/Host.h"
-#include "core/MessageList.h"
+#include "formats/MessageList.h"
 
 class QFileDialog;
 class QSoundEffect;
