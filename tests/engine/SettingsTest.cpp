@@ -287,6 +287,18 @@ TEST(Settings, AValueOfTheWrongTypeEndsOnlyItsGroup) {
          {"Sprache", "UpDown2", "TippTop", "Chekcbox35", "Joker3", "ZWEIPREIS", "ProxyHostEdit"},
          {"UpDown3", "UpDown4", "UpDown21", "Edit1", "Edit107", "Combobox1", "Combobox14"},
          {}},
+        {"TippTop",
+         QStringLiteral("60"),
+         {"Chekcbox35", "Land", "RadioGroup2"},
+         {"TippTop", "TippLeft"},
+         [](const MainState& s) {
+             EXPECT_EQ(s.TippLeft, 32) << "the offsets' defaults come before TippTop";
+         }},
+        {"Sprache",
+         QStringLiteral("1"),
+         {"TippLeft", "RadioGroup2", "Joker1", "ZWEIPREIS"},
+         {"Sprache", "UpDown1", "UpDown21", "Edit1", "Combobox14"},
+         {}},
         {"ZWEIPREIS",
          1,
          {"Combobox14", "Losnummer", "Browser", "URLEdit", "DateTimePicker2"},
