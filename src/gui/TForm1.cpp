@@ -562,7 +562,8 @@ void TForm1::BitBtn7Click() {
 void TForm1::LosnummerClick() {
     const ko::MessageList& m = state_->messages;
     std::optional<QString> answer =
-        host_->askText(m.text(54), m.text(12) + QStringLiteral(": "), state_->LosNr);
+        host_->askText(m.text(ko::kEnterReplayMessage), m.text(ko::kReplayWordMessage) + QStringLiteral(": "),
+                       state_->LosNr);
     run([this, &answer] { state_->LosnummerClick(answer); });
 }
 

@@ -42,7 +42,7 @@ TEST(OverdueNumbers, CountsDrawingsBackSinceTheLastDrawnOrExtraNumber) {
 
 TEST(OverdueNumbers, SundayPassesWithTheSaturdayFilter) {
     StatisticsFixture f(overdueHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
-    f.state.params.CheckBox[17] = false;
+    f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
     f.state.Button5Click();
     EXPECT_EQ(bar(f.state.Chart1, 5), 1);  // the Sunday drawing is the newest of the two in range
     EXPECT_EQ(bar(f.state.Chart1, 3), 2);
@@ -92,8 +92,8 @@ TEST(LuckyFrequency, WeekdayRuleAndFixedStartDates) {
                           Case{QDate(2021, 6, 5), true, true, {0, 1, 0, 0, 0, 0}},  // the start date counts
                           Case{QDate(2021, 6, 6), true, true, {0, 0, 0, 0, 0, 0}}}) {
         StatisticsFixture f(luckyHistory(), c.start, QDate(2021, 6, 9));
-        f.state.params.CheckBox[16] = c.saturday;
-        f.state.params.CheckBox[17] = c.wednesday;
+        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = c.saturday;
+        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = c.wednesday;
         f.state.aktDatum = 77;
         f.state.SpeedButton3Click();
         SCOPED_TRACE(c.start.toString().toStdString());
@@ -136,7 +136,7 @@ TEST(LuckyOverdue, CountsDrawingsBackAfterTheLaterStart) {
           Case{QDate(1990, 3, 17), false, {2, 1, 2, 2, 2, 2}, day(1995, 8, 1)},
           Case{QDate(1995, 8, 9), true, {0, 0, 0, 0, 0, 0}, day(1995, 8, 9)}}) {
         StatisticsFixture f(luckyOverdueHistory(), c.start, QDate(1995, 8, 31));
-        f.state.params.CheckBox[16] = c.saturday;
+        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = c.saturday;
         f.state.dfb = 5;
         f.state.Button8Click();
         SCOPED_TRACE(c.start.toString().toStdString());

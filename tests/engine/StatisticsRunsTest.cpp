@@ -179,7 +179,8 @@ TEST(PerDrawing, TwoDrawingsAfterTheStartDate) {
 
 TEST(PerDrawing, EmptyRangeShowsDashForThePercentage) {
     StatisticsFixture f(runHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
-    f.state.params.CheckBox[16] = f.state.params.CheckBox[17] = false;
+    f.state.params.CheckBox[ko::box::kSaturdayDrawings] = f.state.params.CheckBox[ko::box::kWednesdayDrawings] =
+        false;
     f.state.Button9Click();
     EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M44 0 M1. -% M45."));
     EXPECT_EQ(barValues(f.state.Chart1), Bars(7, 0));

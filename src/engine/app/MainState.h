@@ -33,6 +33,11 @@
 
 namespace ko {
 
+// Messages both the state and the windows show.
+inline constexpr int kReplayWordMessage = 12;       // "Replay"
+inline constexpr int kStopCalculationMessage = 16;  // "Berechnung stoppen": BitBtn4 while a calculation runs
+inline constexpr int kEnterReplayMessage = 54;      // "Replay-Nummer eingeben"
+
 // What a window hands the tip calculation.
 struct CalculationHooks {
     // Once per attempt, before it draws. The window lets pending events run here, and at most every 15 ms or

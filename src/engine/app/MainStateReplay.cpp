@@ -119,8 +119,14 @@ SearchState MainState::SpeedButton4Click(const InputBox& inputBox, const ReplayH
     ReplayScope scope(replayRunning_, replayStop_);
     aktDatum = DateTimePicker2;
     dfb = DateTimePicker1;
-    SearchInput input{rows,      DateTimePicker2, DateTimePicker1, params.CheckBox[16], params.CheckBox[17],
-                      threshold, sortieren,       rowCheck};
+    SearchInput input{rows,
+                      DateTimePicker2,
+                      DateTimePicker1,
+                      params.CheckBox[box::kSaturdayDrawings],
+                      params.CheckBox[box::kWednesdayDrawings],
+                      threshold,
+                      sortieren,
+                      rowCheck};
     SearchEvents events;
     events.drawing = [&](const SearchState& s) {
         applySearch(s, *snapshot);
@@ -147,7 +153,7 @@ SearchState MainState::SpeedButton4Click(const InputBox& inputBox, const ReplayH
 
 AnalysisReport MainState::BitBtn9Click(const InputBox& inputBox, const ReplayHooks& hooks) {
     // No interactive number list during the run.
-    KeptFlag numberList(params.CheckBox[20], false);
+    KeptFlag numberList(params.CheckBox[box::kShowNumberList], false);
     const double chosenDate = DateTimePicker1;
     if (!SpeedButton5Click()) return {};
     changed(hooks);
@@ -244,8 +250,8 @@ AnalysisReport MainState::BitBtn19Click(const InputBox& inputBox, const ReplayHo
                               Datum1,
                               Zahl,
                               DateTimePicker2,
-                              params.CheckBox[16],
-                              params.CheckBox[17],
+                              params.CheckBox[box::kSaturdayDrawings],
+                              params.CheckBox[box::kWednesdayDrawings],
                               threshold,
                               rowCheck};
     NumberAnalysisEvents events;

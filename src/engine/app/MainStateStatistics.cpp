@@ -15,7 +15,11 @@ constexpr int kOutstanding = 1;  // RadioGroup3 "ausstehend"; any other index co
 // The statistic's input from the state: `start` (the start picker, or what the statistic makes of it) to the
 // end picker, with the day filter's boxes.
 StatisticInput inputOf(const MainState& s, const HistorySnapshot& history, double start) {
-    return {history, start, s.DateTimePicker1, {s.params.CheckBox[16], s.params.CheckBox[17]}, s.messages};
+    return {history,
+            start,
+            s.DateTimePicker1,
+            {s.params.CheckBox[box::kSaturdayDrawings], s.params.CheckBox[box::kWednesdayDrawings]},
+            s.messages};
 }
 
 // Shows a statistic's chart in Chart1; the page it asks for is the chart page or (empty) the current one.

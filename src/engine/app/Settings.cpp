@@ -108,8 +108,8 @@ Field textField() {
 
 // No drawing would pass a day filter with both days off.
 void mendDayFilter(MainState& s, int n) {
-    if (n == 17 && !s.params.CheckBox[16] && !s.params.CheckBox[17])
-        s.params.CheckBox[16] = s.params.CheckBox[17] = true;
+    if (n == 17 && !s.params.CheckBox[box::kSaturdayDrawings] && !s.params.CheckBox[box::kWednesdayDrawings])
+        s.params.CheckBox[box::kSaturdayDrawings] = s.params.CheckBox[box::kWednesdayDrawings] = true;
 }
 
 // A text that reads as a true flag ("1", "True") still counts.
@@ -122,7 +122,8 @@ void neuerScheinFromText(MainState& s, const QVariant& stored) {
 }
 
 void browserFromText(MainState& s, const QVariant& stored) {
-    if (stored.typeId() == QMetaType::QString && !stored.toString().isEmpty()) s.params.CheckBox[21] = false;
+    if (stored.typeId() == QMetaType::QString && !stored.toString().isEmpty())
+        s.params.CheckBox[box::kLinkPage] = false;
 }
 
 // A start date that cannot be read, or one the picker refuses, becomes the earliest it allows.
@@ -263,8 +264,10 @@ const std::vector<Setting>& settingsTable() {
         {.key = "Browser",
          .type = T::Dword,
          .group = Group::Browser,
-         .field = {[](ReadContext& c, int, const QVariant& v) { c.s.params.CheckBox[21] = v.toInt() != 0; },
-                   [](const MainState& s, int) { return QVariant(int(s.params.CheckBox[21])); }},
+         .field = {[](ReadContext& c, int, const QVariant& v) {
+                       c.s.params.CheckBox[box::kLinkPage] = v.toInt() != 0;
+                   },
+                   [](const MainState& s, int) { return QVariant(int(s.params.CheckBox[box::kLinkPage])); }},
          .wrongType = browserFromText},
         {"URLEdit", T::String, Group::D, textField<&MainState::URLEdit>()},
         {"ProxyHostEdit", T::String, Group::D, textField<&MainState::ProxyHostEdit>()},
@@ -365,7 +368,7 @@ void applyLanguage(MainState& s, const WindowCallbacks& window) {
 // Start-up steps 6 to 8.
 void finishStartupSettings(MainState& s) {
     if (s.DateTimePicker2 > s.today() - 7) s.DateTimePicker2 = MainState::kEarliestStartDate;
-    s.LaufMax = s.params.UpDown[7] * 1000;
+    s.LaufMax = s.params.UpDown[spin::kRunsInThousands] * 1000;
     if (s.ProxyHostEdit.isEmpty()) s.ProxyPortEdit = QStringLiteral("80");
 }
 

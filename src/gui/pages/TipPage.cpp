@@ -160,7 +160,7 @@ void TipPage::bindCalculation() {
 void TipPage::showCalculateCaption() {
     // The search and the analyses stop with this button too.
     if (state_.calculationRunning() || state_.replayRunning()) {
-        QString stop = state_.messages.text(16);
+        QString stop = state_.messages.text(ko::kStopCalculationMessage);
         if (ui_->BitBtn4->text() == stop) return;
         calculateCaption_ = ui_->BitBtn4->text();
         ui_->BitBtn4->setText(stop);
