@@ -57,8 +57,7 @@ void CalculationRun::calculate() {
 void CalculationRun::changed() {
     ko::MainState& state = window_.state();
     window_.refresh();
-    if (!state.calculationPage.isEmpty())
-        window_.showMainPage(std::exchange(state.calculationPage, QString()));
+    if (QString page = state.takePageRequest(); !page.isEmpty()) window_.showMainPage(page);
     // A fast run changes rows and charts more often than anyone can watch.
     if (sincePaint_.elapsed() < kEventIntervalMs) return;
     window_.repaintNow();

@@ -110,7 +110,7 @@ void ReplayRun::letEventsRun() {
 
 void ReplayRun::changed() {
     ko::MainState& state = window_.state();
-    if (!state.replayPage.isEmpty()) window_.showMainPage(std::exchange(state.replayPage, QString()));
+    if (QString page = state.takePageRequest(); !page.isEmpty()) window_.showMainPage(page);
     paint();
 }
 

@@ -414,7 +414,7 @@ TEST(CalculationHandlers, TipDistributionCountsUpToTheFirstEmptyBox) {
     EXPECT_EQ(total(), 84);
     EXPECT_EQ(c.state.Chart1.points[1].colour, PointColour::Red);
     EXPECT_EQ(c.state.Chart1.bottomTitle, "M29");
-    EXPECT_EQ(c.state.statisticPage, "TabSheet5");
+    EXPECT_EQ(c.state.pageRequest(), "TabSheet5");
     c.setRow(13, {"", "", "", "", "", ""});
     c.state.Button6Click();
     EXPECT_EQ(total(), 73);  // Edit96 counted, the counting ends at Edit97

@@ -37,7 +37,7 @@ TEST(OverdueNumbers, CountsDrawingsBackSinceTheLastDrawnOrExtraNumber) {
     EXPECT_EQ(chart.bottomTitle, QStringLiteral("M28"));
     EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
     EXPECT_EQ(f.state.dfb, day(2021, 6, 9));
-    EXPECT_EQ(f.state.statisticPage, QStringLiteral("TabSheet5"));
+    EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 
 TEST(OverdueNumbers, SundayPassesWithTheSaturdayFilter) {
@@ -103,7 +103,7 @@ TEST(LuckyFrequency, WeekdayRuleAndFixedStartDates) {
         EXPECT_EQ(f.state.Chart1.axisMax, *std::max_element(c.bars.begin(), c.bars.end()));
         EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M3"));
         EXPECT_EQ(f.state.aktDatum, 77);
-        EXPECT_TRUE(f.state.statisticPage.isEmpty());
+        EXPECT_TRUE(f.state.pageRequest().isEmpty());
     }
 }
 
@@ -111,7 +111,7 @@ TEST(LuckyFrequency, SuperseltenShowsTheChartPage) {
     StatisticsFixture f(luckyHistory(), QDate(1990, 3, 17), QDate(2021, 6, 9));
     f.state.SuperseltenClick();
     EXPECT_EQ(barValues(f.state.Chart1), (Bars{0, 2, 0, 0, 1, 0}));
-    EXPECT_EQ(f.state.statisticPage, QStringLiteral("TabSheet5"));
+    EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 
 // Tuesday 1 August 1995 (the fixed start, itself outside), then Wednesday, Saturday, Sunday, Wednesday.
@@ -146,7 +146,7 @@ TEST(LuckyOverdue, CountsDrawingsBackAfterTheLaterStart) {
         EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M38"));
         EXPECT_EQ(f.state.aktDatum, c.aktDatum);
         EXPECT_EQ(f.state.dfb, 5);
-        EXPECT_TRUE(f.state.statisticPage.isEmpty());
+        EXPECT_TRUE(f.state.pageRequest().isEmpty());
     }
 }
 
@@ -154,7 +154,7 @@ TEST(LuckyOverdue, SpeedButton34ShowsTheChartPage) {
     StatisticsFixture f(luckyOverdueHistory(), QDate(1990, 3, 17), QDate(1995, 8, 31));
     f.state.SpeedButton34Click();
     EXPECT_EQ(barValues(f.state.Chart1), (Bars{4, 1, 4, 4, 4, 4}));
-    EXPECT_EQ(f.state.statisticPage, QStringLiteral("TabSheet5"));
+    EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 
 }  // namespace

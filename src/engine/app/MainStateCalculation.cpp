@@ -79,7 +79,7 @@ CalculationEvents mirroredEvents(MainState& s, const CalculationHooks& hooks) {
         changed();
     };
     events.page = [&s, changed](const QString& page) {
-        s.calculationPage = page;
+        s.requestPage(page);
         changed();
     };
     events.rowsChanged = [&s, changed](const std::array<TipRow, 14>& rows) {
@@ -145,7 +145,7 @@ void MainState::SpeedButton13Click(const InputBox& inputBox) {
 
 void MainState::Button6Click() {
     Chart1.show(tipDistribution(rows, messages));
-    statisticPage = kChartPage;
+    requestPage(kChartPage);
 }
 
 int64_t MainState::MoeglicheReihenClick() {

@@ -97,6 +97,6 @@ void DatabasePage::showState() {
     display::setDate(ui_->DateTimePicker1, state_.DateTimePicker1);
     ui_->BitBtn1->setEnabled(!state_.updateRunning);
     ui_->BitBtn36->setEnabled(!state_.updateRunning);
-    ui_->SpeedButton8->setVisible(state_.SpeedButton8Visible);
+    ui_->SpeedButton8->setVisible(state_.updateStopShown());
     parameters_->showState();
 }
