@@ -412,6 +412,12 @@ Eksport
 
 &Zamknij
 Zamyka program (Ctrl+Q)
+&Pomoc
+
+&Instrukcja obsługi
+Otwiera instrukcję obsługi programu (F1)
+&O programie Kugelorakel
+Wersja, licencja i foldery programu
 Ustawienia wydruku kuponu
 
 Sobota
@@ -568,3 +574,19 @@ Za&stosuj
 Wpisz zakłady do wolnych wierszy i zapisz je w plikach po 14 zakładów
 Za&mknij
 Zamknij okno; trwające szukanie zostanie zakończone
+O programie Kugelorakel
+
+Kugelorakel
+
+Wersja:
+
+Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej (GPL-3.0-or-later), bez jakiejkolwiek gwarancji.
+
+Losowania pierwszego uruchomienia (od 12.01.2013 do 04.12.2019) to publiczne wyniki z repozytorium retowyss/swisslos-r-griddb w serwisie GitHub (plik data/swisslos_numbers.csv).
+
+Folder &programu (Home):
+
+Plik &ustawień:
+
+&Zamknij
+

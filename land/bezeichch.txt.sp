@@ -412,6 +412,12 @@ Exportar
 
 Ce&rrar
 Cierra el programa (Ctrl+Q)
+A&yuda
+
+&Guía del usuario
+Abre la guía del usuario del programa (F1)
+&Acerca de Kugelorakel
+Versión, licencia y carpetas del programa
 Ajustes de impresión del boleto
 
 Sábado
@@ -568,3 +574,19 @@ Apl&icar
 Escribir las apuestas en las apuestas libres y guardarlas en archivos de 14 apuestas
 Ce&rrar
 Cerrar la ventana; una búsqueda en curso se termina
+Acerca de Kugelorakel
+
+Kugelorakel
+
+Versión:
+
+Software libre bajo la GNU General Public License, versión 3 o posterior (GPL-3.0-or-later), sin ninguna garantía.
+
+Los sorteos de un primer inicio (del 12.01.2013 al 04.12.2019) son los resultados públicos del repositorio retowyss/swisslos-r-griddb en GitHub (archivo data/swisslos_numbers.csv).
+
+Carpeta del &programa (Home):
+
+&Archivo de configuración:
+
+&Cerrar
+

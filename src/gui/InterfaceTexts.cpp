@@ -64,6 +64,24 @@ std::optional<ControlKind> kindOf(QWidget* widget) {
     return std::nullopt;
 }
 
+// The dynamic property that holds a menu item's own name (see showOwnName).
+constexpr const char* kOwnName = "ownName";
+const QString kOwnNameSeparator = QStringLiteral(" \u2014 ");
+
+QString withOwnName(const QAction* action, const QString& caption) {
+    QString own = action->property(kOwnName).toString();
+    if (own.isEmpty() || caption.compare(own, Qt::CaseInsensitive) == 0) return caption;
+    return caption + kOwnNameSeparator + own;
+}
+
+QString withoutOwnName(const QAction* action) {
+    QString text = action->text();
+    QString own = action->property(kOwnName).toString();
+    if (own.isEmpty()) return text;
+    QString suffix = kOwnNameSeparator + own;
+    return text.endsWith(suffix) ? text.chopped(suffix.size()) : text;
+}
+
 class Walk {
 public:
     explicit Walk(std::vector<TextControl>& out) : out_(out) {}
@@ -152,7 +170,7 @@ std::pair<QTabWidget*, int> tabOf(QWidget* page) {
 
 QString captionOf(QObject* object, ControlKind kind) {
     if (auto* menu = qobject_cast<QMenu*>(object)) return menu->title();
-    if (auto* action = qobject_cast<QAction*>(object)) return action->text();
+    if (auto* action = qobject_cast<QAction*>(object)) return withoutOwnName(action);
     auto* widget = static_cast<QWidget*>(object);
     switch (kind) {
         case ControlKind::Form:
@@ -174,7 +192,7 @@ QString captionOf(QObject* object, ControlKind kind) {
 
 void setCaption(QObject* object, ControlKind kind, const QString& caption) {
     if (auto* menu = qobject_cast<QMenu*>(object)) return menu->setTitle(caption);
-    if (auto* action = qobject_cast<QAction*>(object)) return action->setText(caption);
+    if (auto* action = qobject_cast<QAction*>(object)) return action->setText(withOwnName(action, caption));
     auto* widget = static_cast<QWidget*>(object);
     if (kind == ControlKind::Form) return widget->setWindowTitle(caption);
     if (kind == ControlKind::TabPage) {
@@ -265,6 +283,12 @@ std::vector<TextControl> textControls(const QList<QWidget*>& windows) {
 }
 
 void keepDesignOrder(const QList<QWidget*>& windows) { textControls(windows); }
+
+void showOwnName(QAction* item, const QString& ownName) {
+    QString caption = withoutOwnName(item);
+    item->setProperty(kOwnName, ownName);
+    item->setText(withOwnName(item, caption));
+}
 
 void loadLanguage(const QList<QWidget*>& windows, const ko::LanguageFiles& files, ko::MessageList& messages) {
     std::optional<ko::LanguageTexts> texts = ko::LanguageTexts::load(files);

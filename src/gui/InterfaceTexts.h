@@ -9,6 +9,7 @@
 #include "app/LanguageFiles.h"
 #include "core/MessageList.h"
 
+class QAction;
 class QGroupBox;
 class QRadioButton;
 class QWidget;
@@ -39,6 +40,12 @@ std::vector<TextControl> textControls(const QList<QWidget*>& windows);
 // Fixes the visiting order of the windows as they are now; called once they are built, before anything can
 // raise or lower a control.
 void keepDesignOrder(const QList<QWidget*>& windows);
+
+// A language's menu item shows the language's own name after its caption ("Russisch — Русский"), so a user
+// who picked a language they cannot read finds the way back; a caption that is already the own name stands
+// alone. The own name is no text of the language files: the caption read back (for "Export" and the checks)
+// is the caption alone, and a caption applied later gets the own name again.
+void showOwnName(QAction* item, const QString& ownName);
 
 // Loading a language (steps 1 to 9): every file is read first, so a file that cannot be read (FileError)
 // changes nothing. Nothing happens when the master file does not exist.

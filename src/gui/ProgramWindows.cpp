@@ -6,6 +6,7 @@
 #include "InterfaceTexts.h"
 #include "TForm1.h"
 #include "dialogs/ImportForm.h"
+#include "dialogs/TAboutForm.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
@@ -33,11 +34,13 @@ void createDialogs(TForm1& form1) {
     new THKSForm(&form1);
     new ImportForm(&form1);
     new TSystemForm(&form1);
+    new TAboutForm(&form1);
     keepDesignOrder(programWindows(&form1));
 }
 
 QList<QWidget*> programWindows(QWidget* mainWindow) {
     QList<QWidget*> windows{mainWindow};
-    addDialogs<TForm5, TForm3, TForm6, TForm4, THKSForm, ImportForm, TSystemForm>(mainWindow, windows);
+    addDialogs<TForm5, TForm3, TForm6, TForm4, THKSForm, ImportForm, TSystemForm, TAboutForm>(mainWindow,
+                                                                                              windows);
     return windows;
 }

@@ -28,6 +28,21 @@ QString qtCode(int sprache) {
     return code;
 }
 
+QString ownName(int sprache) {
+    struct OwnName {
+        const char* code;
+        const char* name;
+    };
+    static const OwnName kOwnNames[] = {
+        {"de", "Deutsch"}, {"en", "English"}, {"fr", "Français"}, {"it", "Italiano"}, {"sp", "Español"},
+        {"tr", "Türkçe"},  {"ru", "Русский"}, {"pl", "Polski"},   {"cz", "Čeština"},  {"nl", "Nederlands"},
+    };
+    QString code = ko::languageCode(sprache);
+    for (const OwnName& own : kOwnNames)
+        if (code == QLatin1String(own.code)) return QString::fromUtf8(own.name);
+    return {};
+}
+
 bool apply(int sprache) {
     QString code = qtCode(sprache);
     if (code.isEmpty()) return false;

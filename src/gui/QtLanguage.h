@@ -9,6 +9,10 @@ namespace qtlanguage {
 // "cz"; empty for any other number.
 QString qtCode(int sprache);
 
+// The name of the language number `sprache` (0 to 9) in that language itself ("Русский" for Russian), as a
+// menu item begins with it; empty for any other number.
+QString ownName(int sprache);
+
 // Loads Qt's translation of that language and makes it the language of the windows (their calendars, their
 // names of days and months). Qt's texts stay English when Qt has no translation for it; false then.
 bool apply(int sprache);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -33,6 +34,7 @@
 #include "app/Settings.h"
 #include "app/TextExport.h"
 #include "dialogs/ImportForm.h"
+#include "dialogs/TAboutForm.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
@@ -109,6 +111,8 @@ TForm1::TForm1(const QString& home, QWidget* parent)
     bindCalculation();
     bindReplays();
     connect(ui_->Schlieen1, &QAction::triggered, this, &QWidget::close);
+    connect(ui_->Anleitung1, &QAction::triggered, this, &TForm1::Anleitung1Click);
+    connect(ui_->UeberKugelorakel1, &QAction::triggered, this, &TForm1::UeberKugelorakel1Click);
     hints_ = std::make_unique<HintRelay>(ui_->centralWidget, [this](const QString& hint) {
         state_->statusPanel1 = hint;
         showStatus();
@@ -154,6 +158,7 @@ void TForm1::buildLanguageMenu() {
         action->setObjectName(QString::fromLatin1(language.menuItem));
         action->setCheckable(true);
         action->setData(language.sprache);
+        showOwnName(action, qtlanguage::ownName(language.sprache));
         languages_->addAction(action);
         connect(action, &QAction::triggered, this, kLanguageHandlers[i]);
     }
@@ -162,6 +167,16 @@ void TForm1::buildLanguageMenu() {
     separator->setVisible(false);
     ui_->Sprache1->addAction(ui_->Export1);
     connect(ui_->Export1, &QAction::triggered, this, &TForm1::Export1Click);
+}
+
+void TForm1::Anleitung1Click() {
+    weblinks::openGuide(*state_, *host_);
+    showStatus();
+}
+
+void TForm1::UeberKugelorakel1Click() {
+    QString settings = QFileInfo(ko::settingsFileOf(*state_)).absoluteFilePath();
+    dialog<TAboutForm>()->showFor(state_->Home, settings);
 }
 
 void TForm1::buildStatusBar() {

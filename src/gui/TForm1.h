@@ -83,6 +83,9 @@ public:
     // Loads the language `code` from the master file and the files beside it into every window and the
     // message list.
     void DateiLaden1Click(const QString& master, const QString& code);
+    // The help menu: the user guide of the interface language (F1), and the about box.
+    void Anleitung1Click();
+    void UeberKugelorakel1Click();
 
 signals:
     // The start-up sequence has run to its end.

@@ -3,10 +3,12 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <utility>
 
 #include "app/MainState.h"
+#include "core/ProgramFolders.h"
 
 namespace weblinks {
 
@@ -26,6 +28,14 @@ QString notOpened(const ko::MainState& state, const QString& what) {
     return state.messages.text(kNotOpened) + what;
 }
 
+// Status panel 1 and a message to the user name the file that could not be opened.
+bool fileNotOpened(ko::MainState& state, ko::Host& host, const QString& path) {
+    QString text = notOpened(state, QDir::toNativeSeparators(path));
+    state.statusPanel1 = text;
+    host.showWarning(text);
+    return false;
+}
+
 }  // namespace
 
 Opener setOpener(Opener replacement) { return std::exchange(opener(), std::move(replacement)); }
@@ -41,10 +51,18 @@ bool openWebAddress(ko::MainState& state, const QString& address) {
 
 bool openFile(ko::MainState& state, ko::Host& host, const QString& path) {
     if (open(QUrl::fromLocalFile(path))) return true;
-    QString text = notOpened(state, QDir::toNativeSeparators(path));
-    state.statusPanel1 = text;
-    host.showWarning(text);
-    return false;
+    return fileNotOpened(state, host, path);
+}
+
+QString guideFile(int sprache) {
+    return sprache == 0 ? QStringLiteral("guide/guide-de.html") : QStringLiteral("guide/guide-en.html");
+}
+
+bool openGuide(ko::MainState& state, ko::Host& host) {
+    const QString name = guideFile(state.Sprache);
+    const QString found = ko::findProgramFile(state.Home, name);
+    if (found.isEmpty()) return fileNotOpened(state, host, name);
+    return openFile(state, host, QDir::cleanPath(QFileInfo(found).absoluteFilePath()));
 }
 
 }  // namespace weblinks

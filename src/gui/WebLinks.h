@@ -33,4 +33,11 @@ bool openWebAddress(ko::MainState& state, const QString& address);
 // open it, status panel 1 and a message to the user name it (message 56), and the result is false.
 bool openFile(ko::MainState& state, ko::Host& host, const QString& path);
 
+// The user guide of the interface language `sprache` among the program's own files: German for German,
+// English for every other language.
+QString guideFile(int sprache);
+// Opens that guide in the desktop's viewer. When it is not among the program's files or the desktop cannot
+// open it, status panel 1 and a message to the user name it (message 56), and the result is false.
+bool openGuide(ko::MainState& state, ko::Host& host);
+
 }  // namespace weblinks

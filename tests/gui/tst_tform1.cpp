@@ -78,15 +78,22 @@ void TForm1Test::theMainMenu() {
     QStringList bar;
     for (QAction* a : f.form->menuBar()->actions()) bar << a->text() + "|" + a->shortcut().toString();
     QCOMPARE(bar, QStringList({"&Aktualisieren|Ctrl+A", "&Berechnen|Ctrl+R", "S&ystem…|", "Ab&geben|Ctrl+G",
-                               "Sprache/Language/Langue|", "S&chließen|Ctrl+Q"}));
+                               "Sprache/Language/Langue|", "S&chließen|Ctrl+Q", "&Hilfe|"}));
     QStringList names;
     for (QAction* a : f.find<QMenu>("Sprache1")->actions()) names << a->objectName() + "|" + a->text();
-    QCOMPARE(names, QStringList({"Deutsch1|Deutsch", "Franzsisch1|Französisch", "Italienisch1|Italienisch",
-                                 "Englisch1|Englisch", "Spanisch1|Spanisch", "Trkisch1|Türkisch",
-                                 "Russisch1|Russisch", "Polnisch1|Polnisch", "schechisch1|Tschechisch",
-                                 "Niederlndisch1|Niederländisch", "N1|", "Export1|Export"}));
+    // Each language also in its own name, after the caption.
+    QCOMPARE(names, QStringList({"Deutsch1|Deutsch", "Franzsisch1|Französisch — Français",
+                                 "Italienisch1|Italienisch — Italiano", "Englisch1|Englisch — English",
+                                 "Spanisch1|Spanisch — Español", "Trkisch1|Türkisch — Türkçe",
+                                 "Russisch1|Russisch — Русский", "Polnisch1|Polnisch — Polski",
+                                 "schechisch1|Tschechisch — Čeština",
+                                 "Niederlndisch1|Niederländisch — Nederlands", "N1|", "Export1|Export"}));
     QVERIFY(f.find<QAction>("N1")->isSeparator());
     QVERIFY(!f.find<QAction>("N1")->isVisible());
+    QStringList help;
+    for (QAction* a : f.find<QMenu>("Hilfe1")->actions())
+        help << a->objectName() + "|" + a->text() + "|" + a->shortcut().toString();
+    QCOMPARE(help, QStringList({"Anleitung1|&Anleitung|F1", "UeberKugelorakel1|Ü&ber Kugelorakel|"}));
 }
 
 void TForm1Test::aLanguageItemChecksItselfAndSetsSprache() {

@@ -1,0 +1,26 @@
+// The about box.
+#include "dialogs/TAboutForm.h"
+
+#include <QDir>
+
+#include "ui_TAboutForm.h"
+
+TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TAboutForm>()) {
+    ui_->setupUi(this);
+    // Its content has a fixed layout: a title, a close button and no maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui_->VersionValue->setText(QStringLiteral(KUGEL_VERSION));
+    connect(ui_->CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAboutForm::~TAboutForm() = default;
+
+void TAboutForm::showFor(const QString& home, const QString& settingsFile) {
+    ui_->HomeEdit->setText(QDir::toNativeSeparators(home));
+    ui_->SettingsEdit->setText(QDir::toNativeSeparators(settingsFile));
+    // Each path shows from its start, however long it is.
+    ui_->HomeEdit->setCursorPosition(0);
+    ui_->SettingsEdit->setCursorPosition(0);
+    ui_->CloseButton->setFocus();
+    exec();
+}
