@@ -56,8 +56,8 @@ const Drawings& drawings() {
 
 ko::Parameters strict() {
     ko::Parameters p;
-    p.UpDown[17] = 3;
-    p.UpDown[18] = 500;
+    p.UpDown[ko::spin::kRecentSecondHits] = 3;
+    p.UpDown[ko::spin::kRecentSecondDrawings] = 500;
     return p;
 }
 

@@ -130,9 +130,9 @@ void out(const QString& line) {
 
 void applyDayFilters(ko::MainState& s, Args& args) {
     if (auto sa = args.take(QStringLiteral("--sa")))
-        s.params.CheckBox[16] = parseOnOff(QStringLiteral("--sa"), *sa);
+        s.params.CheckBox[ko::box::kSaturdayDrawings] = parseOnOff(QStringLiteral("--sa"), *sa);
     if (auto mi = args.take(QStringLiteral("--mi")))
-        s.params.CheckBox[17] = parseOnOff(QStringLiteral("--mi"), *mi);
+        s.params.CheckBox[ko::box::kWednesdayDrawings] = parseOnOff(QStringLiteral("--mi"), *mi);
 }
 
 void applyJokerBoxes(ko::MainState& s, Args& args) {

@@ -60,7 +60,7 @@ int runTips(const GlobalOptions& options, Args& args) {
     apply(s, r);
     ko::CalculationHooks hooks;
     if (r.values) {
-        s.params.CheckBox[20] = true;
+        s.params.CheckBox[ko::box::kShowNumberList] = true;
         hooks.chooseNumbers = [&](ko::NumberChoice& choice) {
             choice.SpeedButton2Load(*r.values);
             return ko::NumberChoiceResult::Rechnen;
@@ -81,7 +81,7 @@ int runCountLines(const GlobalOptions& options, Args& args) {
     ko::MainState& s = *engine->state;
     apply(s, r);
     if (r.values) {
-        s.params.CheckBox[20] = true;
+        s.params.CheckBox[ko::box::kShowNumberList] = true;
         s.rechnenPool = valueListPool(*r.values);
     }
     out(QStringLiteral("Lines: %1 of %2").arg(s.MoeglicheReihenClick()).arg(ko::kAllLines));

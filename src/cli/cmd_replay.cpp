@@ -91,7 +91,7 @@ int analyseParams(const GlobalOptions& options, Args& args) {
     if (!args.positional().isEmpty()) throw UsageError(QStringLiteral("analyse params takes no more words"));
     setStartDate(s, QStringLiteral("--from"), from);
     applySettings(s.params, settings);
-    s.params.CheckBox[31] = recompute;
+    s.params.CheckBox[ko::box::kRecomputeOnlyAfterThree] = recompute;
     ko::AnalysisReport report = s.BitBtn9Click(answering(*seed));
     if (report.path.isEmpty()) return 1;
     out(QStringLiteral("Report: ") + report.path);

@@ -73,8 +73,8 @@ int runStats(const GlobalOptions& options, Args& args) {
     ko::MainState& s = *engine->state;
     setStartDate(s, QStringLiteral("--from"), r.from);
     setEndDate(s, QStringLiteral("--to"), r.to);
-    if (r.saturday) s.params.CheckBox[16] = *r.saturday;
-    if (r.wednesday) s.params.CheckBox[17] = *r.wednesday;
+    if (r.saturday) s.params.CheckBox[ko::box::kSaturdayDrawings] = *r.saturday;
+    if (r.wednesday) s.params.CheckBox[ko::box::kWednesdayDrawings] = *r.wednesday;
     if (r.jokerMode) s.RadioGroup3 = *r.jokerMode;
     if (r.statistic) {
         (s.*r.statistic)();

@@ -2,12 +2,11 @@
 #include "CalculationRun.h"
 
 #include <QCoreApplication>
-#include <QTabWidget>
 
 #include "Hourglass.h"
-#include "TForm1.h"
+#include "RunWindow.h"
+#include "app/MainState.h"
 #include "dialogs/TForm6.h"
-#include "pages/StatisticRun.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr qint64 kEventIntervalMs = 15;
 
 }  // namespace
 
-CalculationRun::CalculationRun(TForm1& window) : window_(window), longRun_(window) {}
+CalculationRun::CalculationRun(RunWindow& window) : window_(window), longRun_(window) {}
 
 void CalculationRun::Label28Click() {
     ko::MainState& state = window_.state();
@@ -45,7 +44,7 @@ void CalculationRun::calculate() {
     hooks.changed = [this] { changed(); };
     hooks.chooseNumbers = [this](ko::NumberChoice& choice) {
         Hourglass arrow(Qt::ArrowCursor);
-        TForm6 dialog(&window_);
+        TForm6 dialog(&window_.widget());
         return dialog.choose(choice, window_.state(), window_.host());
     };
     longRun_.run([&] {
@@ -58,12 +57,10 @@ void CalculationRun::calculate() {
 void CalculationRun::changed() {
     ko::MainState& state = window_.state();
     window_.refresh();
-    if (!state.calculationPage.isEmpty())
-        showPage(window_.findChild<QTabWidget*>(QStringLiteral("PageControl1")),
-                 std::exchange(state.calculationPage, QString()));
+    if (QString page = state.takePageRequest(); !page.isEmpty()) window_.showMainPage(page);
     // A fast run changes rows and charts more often than anyone can watch.
     if (sincePaint_.elapsed() < kEventIntervalMs) return;
-    window_.repaint();
+    window_.repaintNow();
     sincePaint_.restart();
 }
 

@@ -6,11 +6,11 @@
 
 #include "LongRun.h"
 
-class TForm1;
+class RunWindow;
 
 class CalculationRun {
 public:
-    explicit CalculationRun(TForm1& window);
+    explicit CalculationRun(RunWindow& window);
 
     // BitBtn4 "Tipps be&rechnen", Berechnen1 "&Berechnen", Ctrl+R: starts a calculation, or asks the running
     // one, or the running search or analysis, to stop.
@@ -27,7 +27,7 @@ private:
     // Between attempts the state changed visibly: the window shows it and the page the run asks for.
     void changed();
 
-    TForm1& window_;
+    RunWindow& window_;
     LongRun longRun_;
     QElapsedTimer sinceEvents_;
     QElapsedTimer sincePaint_;

@@ -2,18 +2,12 @@
 #include "InputLock.h"
 
 #include <QAction>
-#include <QMainWindow>
-#include <QMenu>
 #include <QTabWidget>
 
-InputLock::InputLock(QMainWindow& window) {
-    lockPages(window.findChild<QTabWidget*>(QStringLiteral("PageControl1")),
-              window.findChild<QWidget*>(QStringLiteral("BitBtn4")));
-    for (const char* name : {"Aktualisieren1", "Abgeben1", "Sprache1"}) {
-        auto* action = window.findChild<QAction*>(QLatin1String(name));
-        if (!action) action = window.findChild<QMenu*>(QLatin1String(name))->menuAction();
+InputLock::InputLock(QTabWidget& pages, QWidget& stop, const std::vector<QAction*>& actions) {
+    lockPages(&pages, &stop);
+    for (QAction* action : actions)
         if (action->isEnabled()) actions_.push_back(action);
-    }
     for (const QPointer<QWidget>& widget : widgets_) widget->setEnabled(false);
     for (const QPointer<QAction>& action : actions_) action->setEnabled(false);
 }

@@ -5,16 +5,15 @@
 #include <vector>
 
 class QAction;
-class QMainWindow;
 class QTabWidget;
 class QWidget;
 
-// Disables every input of the main window that would change the run, keeping BitBtn4 (the stop) and the
-// menu items that start, stop or close; the tab bars stay live, so the user can watch the chart, the rows
-// and the parameters as the run goes on. Enables again what it disabled when it goes.
+// Disables every input of the page control `pages` that would change the run, keeping `stop` live, and the
+// `actions` (the menu items that would start another run); the tab bars stay live, so the user can watch the
+// chart, the rows and the parameters as the run goes on. Enables again what it disabled when it goes.
 class InputLock {
 public:
-    explicit InputLock(QMainWindow& window);
+    InputLock(QTabWidget& pages, QWidget& stop, const std::vector<QAction*>& actions);
     ~InputLock();
     InputLock(const InputLock&) = delete;
     InputLock& operator=(const InputLock&) = delete;

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-class QMainWindow;
+class RunWindow;
 
 class LongRun {
 public:
-    explicit LongRun(QMainWindow& window) : window_(window) {}
+    explicit LongRun(RunWindow& window) : window_(window) {}
 
     // Runs `operation` under the hourglass with only the stop live; once the window's inputs are back, a
     // close asked for meanwhile follows.
@@ -18,6 +18,6 @@ public:
     bool mayClose(bool running, const std::function<void()>& stop);
 
 private:
-    QMainWindow& window_;
+    RunWindow& window_;
     bool closeAfterRun_ = false;
 };

@@ -15,11 +15,15 @@
 #include "dialogs/TSystemForm.h"
 
 namespace {
-// The names of the dialogs in the order of their creation. The language files list their controls in this
-// order, so it is fixed here rather than taken from wherever the dialogs happen to sit among the main
-// window's children.
-const char* const kDialogNames[] = {"Form5",   "Form3",      "Form6",      "Form4",
-                                    "HKSForm", "ImportForm", "SystemForm", "AboutForm"};
+// The dialogs in the order of their creation. The language files list their controls in this order, so it is
+// fixed here rather than taken from wherever the dialogs happen to sit among the main window's children.
+template <class... Dialogs>
+void addDialogs(QWidget* mainWindow, QList<QWidget*>& windows) {
+    const auto add = [&windows](QDialog* dialog) {
+        if (dialog) windows << dialog;
+    };
+    (add(mainWindow->findChild<Dialogs*>(QString(), Qt::FindDirectChildrenOnly)), ...);
+}
 }  // namespace
 
 void createDialogs(TForm1& form1) {
@@ -36,8 +40,7 @@ void createDialogs(TForm1& form1) {
 
 QList<QWidget*> programWindows(QWidget* mainWindow) {
     QList<QWidget*> windows{mainWindow};
-    for (const char* name : kDialogNames)
-        if (auto* dialog = mainWindow->findChild<QDialog*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
-            windows << dialog;
+    addDialogs<TForm5, TForm3, TForm6, TForm4, THKSForm, ImportForm, TSystemForm, TAboutForm>(mainWindow,
+                                                                                              windows);
     return windows;
 }

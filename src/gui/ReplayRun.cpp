@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProgressBar>
-#include <QStatusBar>
-#include <QTabWidget>
 
-#include "TForm1.h"
+#include "GuiHost.h"
+#include "RunWindow.h"
 #include "WebLinks.h"
-#include "pages/StatisticRun.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ constexpr qint64 kPaintIntervalMs = 250;
 // the window, also when the window system has made no window active; a dialog's Escape stays the dialog's.
 class EscapeStops : public QObject {
 public:
-    explicit EscapeStops(TForm1& window) : window_(window) { qApp->installEventFilter(this); }
+    explicit EscapeStops(RunWindow& window) : window_(window) { qApp->installEventFilter(this); }
     ~EscapeStops() override { qApp->removeEventFilter(this); }
 
 protected:
@@ -30,26 +28,23 @@ protected:
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != &window_) return false;
+        if (!widget || widget->window() != &window_.widget()) return false;
         window_.state().stopReplay();
         return true;
     }
 
 private:
-    TForm1& window_;
+    RunWindow& window_;
 };
 
 }  // namespace
 
-ReplayRun::ReplayRun(TForm1& window) : window_(window), longRun_(window) {
-    bar_ = new QProgressBar(&window);
+ReplayRun::ReplayRun(RunWindow& window) : window_(window), longRun_(window) {
+    bar_ = new QProgressBar(&window.widget());
     bar_->setObjectName(QStringLiteral("ReplayProgress"));
     bar_->setTextVisible(false);
-    // The status bar takes the height of every widget it holds, shown or not: the bar stays within a line
-    // of text, so the window keeps its layout.
-    bar_->setMaximumHeight(window.statusBar()->fontMetrics().height());
     bar_->hide();
-    window.statusBar()->addPermanentWidget(bar_);
+    window.addStatusWidget(bar_);
 }
 
 ko::InputBox ReplayRun::inputBox() {
@@ -103,7 +98,7 @@ void ReplayRun::paint() {
     bar_->setRange(0, std::max(total_, 1));
     bar_->setValue(std::clamp(done_, 0, std::max(total_, 1)));
     window_.refresh();
-    window_.repaint();
+    window_.repaintNow();
     sincePaint_.restart();
 }
 
@@ -115,9 +110,7 @@ void ReplayRun::letEventsRun() {
 
 void ReplayRun::changed() {
     ko::MainState& state = window_.state();
-    if (!state.replayPage.isEmpty())
-        showPage(window_.findChild<QTabWidget*>(QStringLiteral("PageControl1")),
-                 std::exchange(state.replayPage, QString()));
+    if (QString page = state.takePageRequest(); !page.isEmpty()) window_.showMainPage(page);
     paint();
 }
 

@@ -10,11 +10,11 @@
 #include "app/MainState.h"
 
 class QProgressBar;
-class TForm1;
+class RunWindow;
 
 class ReplayRun {
 public:
-    explicit ReplayRun(TForm1& window);
+    explicit ReplayRun(RunWindow& window);
 
     void SpeedButton4Click();  // "Tipps in DB suchen"
     void BitBtn9Click();       // the parameter analysis
@@ -38,7 +38,7 @@ private:
     void openReport(const ko::AnalysisReport& report);
     ko::InputBox inputBox();
 
-    TForm1& window_;
+    RunWindow& window_;
     LongRun longRun_;
     QProgressBar* bar_ = nullptr;
     QElapsedTimer sinceEvents_;

@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +24,7 @@
 
 #include "CalculationRun.h"
 #include "HintRelay.h"
+#include "InputLock.h"
 #include "InterfaceTexts.h"
 #include "ProgramWindows.h"
 #include "QtLanguage.h"
@@ -32,7 +34,9 @@
 #include "WebLinks.h"
 #include "app/Settings.h"
 #include "app/TextExport.h"
+#include "dialogs/ImportForm.h"
 #include "dialogs/TAboutForm.h"
+#include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
 #include "dialogs/TForm6.h"
@@ -45,6 +49,7 @@
 #include "pages/DatabasePage.h"
 #include "pages/InternetPage.h"
 #include "pages/JokerPage.h"
+#include "pages/StatisticRun.h"
 #include "pages/TipPage.h"
 #include "ui_TForm1.h"
 
@@ -145,8 +150,10 @@ TForm1::~TForm1() {
 
 void TForm1::addPages() {
     ko::MainState& s = *state_;
-    pages_ = {new TipPage(s, *this),      new CalculationPage(s, *this), new ChartPage(s, *this),
-              new DatabasePage(s, *this), new JokerPage(s, *this),       new InternetPage(s, *this)};
+    tipPage_ = new TipPage(s, *this);
+    databasePage_ = new DatabasePage(s, *this, *this);
+    pages_ = {tipPage_,      new CalculationPage(s, *this), new ChartPage(s, *this),
+              databasePage_, new JokerPage(s, *this),       new InternetPage(s, *this)};
     const char* captions[] = {"Lottotipp", "Berechnung", "Diagramm",
                               "Datenbank", "Joker",      "Internet-Optionen"};
     for (size_t i = 0; i < pages_.size(); ++i)
@@ -431,6 +438,23 @@ void TForm1::fitPanel0() {
     panel0_->setMinimumWidth(wrap ? room : kPanel0Width);
 }
 
+void TForm1::showMainPage(const QString& name) { showPage(ui_->PageControl1, name); }
+
+InputLock TForm1::lockInputs() {
+    return InputLock(*ui_->PageControl1, tipPage_->calculateButton(),
+                     {ui_->Aktualisieren1, ui_->Abgeben1, ui_->Sprache1->menuAction()});
+}
+
+void TForm1::addStatusWidget(QWidget* widget) {
+    // The status bar takes the height of every widget it holds, shown or not: the widget stays within a line
+    // of text, so the window keeps its layout.
+    widget->setMaximumHeight(statusBar()->fontMetrics().height());
+    statusBar()->addPermanentWidget(widget);
+}
+
+TForm3* TForm1::entryDialog() { return findChild<TForm3*>(QString(), Qt::FindDirectChildrenOnly); }
+ImportForm* TForm1::importDialog() { return findChild<ImportForm*>(QString(), Qt::FindDirectChildrenOnly); }
+
 void TForm1::repaintStatus() {
     showStatus();
     ui_->StatusBar1->repaint();
@@ -502,14 +526,13 @@ void TForm1::Export1Click() {
 void TForm1::wireDrawingUpdate() {
     connect(update_.get(), &ko::DrawingUpdate::changed, this, &TForm1::refresh);
     auto start = [this] { KugelOrakelClick(ko::UpdateOrigin::Button); };
-    for (const char* name : {"BitBtn1", "SpeedButton10"})
-        connect(findChild<QAbstractButton*>(QLatin1String(name)), &QAbstractButton::clicked, this, start);
+    connect(databasePage_, &DatabasePage::BitBtn1Clicked, this, start);
+    connect(tipPage_, &TipPage::SpeedButton10Clicked, this, start);
     connect(ui_->Aktualisieren1, &QAction::triggered, this, start);
-    connect(findChild<QAbstractButton*>(QStringLiteral("SpeedButton8")), &QAbstractButton::clicked, this,
-            [this] {
-                update_->SpeedButton8Click();
-                refresh();
-            });
+    connect(databasePage_, &DatabasePage::SpeedButton8Clicked, this, [this] {
+        update_->SpeedButton8Click();
+        refresh();
+    });
     // Ctrl+A updates from anywhere in the window but an editable field, where it selects all as everywhere.
     ui_->Aktualisieren1->setShortcutContext(Qt::ApplicationShortcut);
     qApp->installEventFilter(this);
@@ -561,7 +584,7 @@ void TForm1::buildTipFileDialogs() {
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
 
-    auto* tipPage = findChild<TipPage*>();
+    TipPage* tipPage = tipPage_;
     connect(tipPage, &TipPage::SpeedButton15Clicked, this, &TForm1::SpeedButton15Click);
     connect(tipPage, &TipPage::SpeedButton16Clicked, this, &TForm1::SpeedButton16Click);
     connect(tipPage, &TipPage::BitBtn7Clicked, this, &TForm1::BitBtn7Click);
@@ -570,10 +593,11 @@ void TForm1::buildTipFileDialogs() {
     connect(tipPage, &TipPage::OnlineTippClicked, this, &TForm1::OnlineTippClick);
     // The usual keys for loading, saving and printing reach the tip page's buttons from every page; a
     // button that is disabled ignores its key as it ignores a click. The buttons' hints name the keys.
-    const std::pair<const char*, const char*> keys[] = {
-        {"SpeedButton16", "Ctrl+O"}, {"SpeedButton15", "Ctrl+S"}, {"SpeedButton12", "Ctrl+P"}};
-    for (const auto& [name, key] : keys) {
-        auto* button = tipPage->findChild<QAbstractButton*>(QLatin1String(name));
+    const std::tuple<QAbstractButton*, const char*, const char*> keys[] = {
+        {&tipPage->loadButton(), "SpeedButton16", "Ctrl+O"},
+        {&tipPage->saveButton(), "SpeedButton15", "Ctrl+S"},
+        {&tipPage->printButton(), "SpeedButton12", "Ctrl+P"}};
+    for (const auto& [button, name, key] : keys) {
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(name) + QStringLiteral("Key"));
         action->setShortcut(QKeySequence(QLatin1String(key)));
@@ -583,7 +607,7 @@ void TForm1::buildTipFileDialogs() {
 }
 
 void TForm1::bindCalculation() {
-    auto* tipPage = findChild<TipPage*>();
+    TipPage* tipPage = tipPage_;
     connect(tipPage, &TipPage::SpeedButton13Clicked, this, &TForm1::SpeedButton13Click);
     connect(tipPage, &TipPage::TippEditClicked, this, &TForm1::TippEdit);
     // Berechnen1Click only calls the button's handler.
@@ -596,9 +620,8 @@ void TForm1::bindCalculation() {
 
 void TForm1::bindReplays() {
     replay_ = std::make_unique<ReplayRun>(*this);
-    connect(findChild<TipPage*>(), &TipPage::SpeedButton4Clicked, this,
-            [this] { replay_->SpeedButton4Click(); });
-    auto* databasePage = findChild<DatabasePage*>();
+    connect(tipPage_, &TipPage::SpeedButton4Clicked, this, [this] { replay_->SpeedButton4Click(); });
+    DatabasePage* databasePage = databasePage_;
     connect(databasePage, &DatabasePage::BitBtn9Clicked, this, [this] { replay_->BitBtn9Click(); });
     connect(databasePage, &DatabasePage::BitBtn19Clicked, this, [this] { replay_->BitBtn19Click(); });
 }
@@ -649,7 +672,8 @@ void TForm1::BitBtn7Click() {
 void TForm1::LosnummerClick() {
     const ko::MessageList& m = state_->messages;
     std::optional<QString> answer =
-        host_->askText(m.text(54), m.text(12) + QStringLiteral(": "), state_->LosNr);
+        host_->askText(m.text(ko::kEnterReplayMessage), m.text(ko::kReplayWordMessage) + QStringLiteral(": "),
+                       state_->LosNr);
     run([this, &answer] { state_->LosnummerClick(answer); });
 }
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "GuiHost.h"
-#include "OperationRunner.h"
+#include "RunWindow.h"
+#include "SharedDialogs.h"
 #include "app/DrawingUpdate.h"
 #include "app/MainState.h"
 #include "app/StartupSequence.h"
@@ -17,14 +18,16 @@ class TForm1;
 }
 
 class CalculationRun;
+class DatabasePage;
 class ReplayRun;
 class HintRelay;
 class Page;
 class QActionGroup;
 class QFileDialog;
 class QLabel;
+class TipPage;
 
-class TForm1 : public QMainWindow, public OperationRunner {
+class TForm1 : public QMainWindow, public RunWindow, public SharedDialogs {
     Q_OBJECT
     // The caption the language files give the window; the title adds the tip file loaded or saved last.
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -33,12 +36,12 @@ public:
     explicit TForm1(const QString& home, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    ko::MainState& state() { return *state_; }
-    GuiHost& host() { return *host_; }
+    ko::MainState& state() override { return *state_; }
+    GuiHost& host() override { return *host_; }
 
     void run(const std::function<void()>& operation) override;
     // Copies the whole state into the controls.
-    void refresh();
+    void refresh() override;
     bool startupFinished() const { return startup_.status() == ko::StartupSequence::Status::Finished; }
     // The arguments of the command line that are not the program's own options; start-up acts on "D" and a
     // tip file, which also means that nobody watches: messages go to standard error.
@@ -54,7 +57,17 @@ public:
     // The update buttons, the menu item and start-up: runs the drawing update without blocking the window.
     ko::UpdateStart KugelOrakelClick(ko::UpdateOrigin origin);
     // Paints the status bar now, in the middle of a long operation.
-    void repaintStatus();
+    void repaintStatus() override;
+    // What the long runs ask of the window.
+    void repaintNow() override { repaint(); }
+    void showMainPage(const QString& name) override;
+    InputLock lockInputs() override;
+    void closeWindow() override { close(); }
+    QWidget& widget() override { return *this; }
+    void addStatusWidget(QWidget* widget) override;
+    // The dialogs the pages share, as the program entry made them.
+    TForm3* entryDialog() override;
+    ImportForm* importDialog() override;
     // Status panel 0 names the file just written (a tip file, a PDF, a report) or read.
     void tellFileWritten(const QString& path);
     void tellFileRead(const QString& path);
@@ -152,6 +165,8 @@ private:
     std::unique_ptr<CalculationRun> calculation_;
     std::unique_ptr<ReplayRun> replay_;
     std::vector<Page*> pages_;
+    TipPage* tipPage_ = nullptr;
+    DatabasePage* databasePage_ = nullptr;
     QActionGroup* languages_ = nullptr;
     int languageInEffect_ = 0;  // the windows are designed in German
     QLabel* panel0_ = nullptr;

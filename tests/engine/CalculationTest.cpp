@@ -105,8 +105,8 @@ struct ChangeLog {
         CalculationHooks h;
         h.attempt = [this](const CalculationProgress& p) { attempt = p.attempts; };
         h.changed = [this, &s] {
-            Entry e{attempt, s.params.CheckBox[8], s.params.UpDown[4], s.params.UpDown[5],
-                    s.params.UpDown[6]};
+            Entry e{attempt, s.params.CheckBox[box::kForcePair], s.params.UpDown[spin::kLastDrawingMax],
+                    s.params.UpDown[spin::kSecondLastDrawingMax], s.params.UpDown[spin::kRangeHits]};
             if (entries.empty() || !entries.back().sameControls(e)) entries.push_back(e);
         };
         return h;
@@ -129,9 +129,9 @@ TEST(Calculation, LockedRowsKeepTheirNumbersAndLaterRowsAreTestedAgainstThem) {
     c.state.rows[2].locked = true;
     c.setRow(6, {"1", "10", "20", "30", "35", "41"}, "4");
     c.state.rows[6].locked = true;
-    c.state.params.UpDown[8] = 5;
-    c.state.params.CheckBox[27] = true;  // every earlier row within 0..0 common numbers
-    c.state.params.UpDown[3] = 0;
+    c.state.params.UpDown[spin::kRowCount] = 5;
+    c.state.params.CheckBox[box::kOverlapWithEachRow] = true;  // every earlier row within 0..0 common numbers
+    c.state.params.UpDown[spin::kMaxOverlap] = 0;
     c.state.Label28Click();
     auto rows = c.numbers();
     EXPECT_EQ(rows[2], (std::array<int, 6>{4, 9, 17, 25, 33, 40}));
@@ -169,9 +169,9 @@ TEST(Calculation, BudgetDrivenChangesFromRowThreeAndTheirRestoring) {
     for (int lockedRows : {2, 7}) {
         Calc c;
         lockFirstRows(c, lockedRows);
-        c.state.params.UpDown[7] = 21;  // 21000 attempts
-        c.state.params.CheckBox[8] = true;
-        c.state.params.UpDown[1] = 279;  // no sum is that high: every candidate fails
+        c.state.params.UpDown[spin::kRunsInThousands] = 21;  // 21000 attempts
+        c.state.params.CheckBox[box::kForcePair] = true;
+        c.state.params.UpDown[spin::kMinSum] = 279;  // no sum is that high: every candidate fails
         ChangeLog log;
         c.state.Label28Click(log.hooks(c.state));
         const bool row8 = lockedRows == 7;
@@ -186,7 +186,7 @@ TEST(Calculation, BudgetDrivenChangesFromRowThreeAndTheirRestoring) {
         for (size_t i = 0; i < std::min(seen.size(), expected.size()); ++i)
             EXPECT_EQ(seen[i], expected[i]) << lockedRows << " entry " << i << " at " << seen[i].attempt;
         EXPECT_EQ(log.entries.back(), (ChangeLog::Entry{20999, true, 0, 1, 5}));
-        EXPECT_TRUE(c.state.params.CheckBox[8]);
+        EXPECT_TRUE(c.state.params.CheckBox[box::kForcePair]);
         EXPECT_EQ(c.state.statusPanel1, "M25");
         EXPECT_EQ(c.state.calculationAttempts, 21000);
         EXPECT_FALSE(c.state.calculationComplete);
@@ -196,15 +196,15 @@ TEST(Calculation, BudgetDrivenChangesFromRowThreeAndTheirRestoring) {
 
 TEST(Calculation, TheBudgetSharedByAllRowsRunsOutAtOneThousand) {
     Calc c;
-    c.state.params.UpDown[7] = 1;
-    c.state.params.CheckBox[8] = false;
-    c.state.params.UpDown[17] = 2;  // almost nothing passes
-    c.state.params.UpDown[18] = 200;
+    c.state.params.UpDown[spin::kRunsInThousands] = 1;
+    c.state.params.CheckBox[box::kForcePair] = false;
+    c.state.params.UpDown[spin::kRecentSecondHits] = 2;  // almost nothing passes
+    c.state.params.UpDown[spin::kRecentSecondDrawings] = 200;
     c.state.Label28Click();
     EXPECT_EQ(c.state.calculationAttempts, 1000);
     EXPECT_EQ(c.state.statusPanel1, "M25");
     EXPECT_TRUE(c.state.rows[13].isEmpty());
-    EXPECT_FALSE(c.state.params.CheckBox[8]);
+    EXPECT_FALSE(c.state.params.CheckBox[box::kForcePair]);
     EXPECT_TRUE(c.state.Chart1.points.empty());  // the history tests empty the chart
 }
 
@@ -227,7 +227,8 @@ TEST(Calculation, AStopEndsTheRowsAndTheRunEndsNormally) {
 
 TEST(Calculation, APoolOfFewerThanSixNumbersMakesNoAttempt) {
     Calc c;
-    c.state.params.CheckBox[15] = true;  // only preferred numbers: empty unless the statistics add some
+    c.state.params.CheckBox[box::kOnlyPreferred] =
+        true;  // only preferred numbers: empty unless the statistics add some
     for (int n : {2, 14, 10, 1, 6, 7, 11, 12, 13, 19}) c.state.params.CheckBox[n] = false;
     c.setRow(4, {"4", "9", "17", "25", "33", "40"});
     c.state.rows[4].locked = true;
@@ -260,9 +261,9 @@ std::vector<TZiehung> luckyHistory() {
 TEST(Calculation, LuckyNumberOptions) {
     for (auto [on, option, expected] : {std::tuple{true, 1, "1"}, {true, 2, "3"}, {false, 0, "-"}}) {
         Calc c(luckyHistory());
-        c.state.params.CheckBox[33] = on;
+        c.state.params.CheckBox[box::kLuckyNumbers] = on;
         c.state.params.RadioGroup1 = option;
-        c.state.params.UpDown[8] = 3;
+        c.state.params.UpDown[spin::kRowCount] = 3;
         c.state.Label28Click();
         for (int r = 0; r < 3; ++r) EXPECT_EQ(c.state.rows[r].lucky, expected) << option << " row " << r;
         if (option > 0) {
@@ -280,7 +281,7 @@ TEST(Calculation, LuckyNumberOptions) {
 
 TEST(Calculation, TheDialogInListMode) {
     Calc c;
-    c.state.params.CheckBox[20] = true;
+    c.state.params.CheckBox[box::kShowNumberList] = true;
     c.setRow(0, {"1", "2", "3", "4", "5", "6"});
     CalculationHooks hooks;
     hooks.chooseNumbers = [](NumberChoice&) { return NumberChoiceResult::Cancel; };
@@ -297,7 +298,8 @@ TEST(Calculation, TheDialogInListMode) {
         }
         return NumberChoiceResult::Rechnen;
     };
-    c.state.params.UpDown[4] = 2;  // the pool from the weights keeps the last drawing's numbers
+    c.state.params.UpDown[spin::kLastDrawingMax] =
+        2;  // the pool from the weights keeps the last drawing's numbers
     c.state.Label28Click(hooks);
     ASSERT_TRUE(c.state.rechnenPool);
     EXPECT_EQ(c.state.rechnenPool->size(), 48u);
@@ -310,11 +312,11 @@ TEST(Calculation, TheDialogInListMode) {
         choice.weight[1] = QStringLiteral("viel");
         return NumberChoiceResult::Rechnen;
     };
-    c.state.params.CheckBox[8] = true;
+    c.state.params.CheckBox[box::kForcePair] = true;
     EXPECT_THROW(c.state.Label28Click(hooks), Error);
     EXPECT_FALSE(c.state.calculationRunning());
     EXPECT_TRUE(c.state.sortieren);
-    EXPECT_TRUE(c.state.params.CheckBox[8]);
+    EXPECT_TRUE(c.state.params.CheckBox[box::kForcePair]);
 }
 
 TEST(Calculation, HistoryFailuresAndTheEmptyHistory) {
@@ -328,7 +330,7 @@ TEST(Calculation, HistoryFailuresAndTheEmptyHistory) {
 
     kotest::Fixture unreadable({}, false);
     QDir().mkpath(unreadable.state.historyPath());  // a folder where the file should be
-    unreadable.state.params.CheckBox[8] = true;
+    unreadable.state.params.CheckBox[box::kForcePair] = true;
     EXPECT_THROW(unreadable.state.Label28Click(), FileError);
     EXPECT_FALSE(unreadable.state.calculationRunning());
     EXPECT_TRUE(unreadable.state.sortieren);
@@ -375,27 +377,27 @@ TEST(CalculationHandlers, SeedFromTheInputBox) {
 TEST(CalculationHandlers, SpinnerCoupling) {
     Calc c;
     Parameters& p = c.state.params;
-    p.UpDown[3] = 2;
-    p.UpDown[9] = 1;
+    p.UpDown[spin::kMaxOverlap] = 2;
+    p.UpDown[spin::kMinOverlap] = 1;
     c.state.UpDown3MouseDown();
-    EXPECT_EQ(c.state.spinners[9].Max, 2);
-    EXPECT_EQ(c.state.spinners[3].Min, 1);
-    p.UpDown[9] = 2;
+    EXPECT_EQ(c.state.spinners[spin::kMinOverlap].Max, 2);
+    EXPECT_EQ(c.state.spinners[spin::kMaxOverlap].Min, 1);
+    p.UpDown[spin::kMinOverlap] = 2;
     c.state.UpDown9MouseUp();
-    EXPECT_EQ(c.state.spinners[3].Min, 2);
+    EXPECT_EQ(c.state.spinners[spin::kMaxOverlap].Min, 2);
 
-    p.UpDown[16] = 4;
-    p.UpDown[15] = 3;
+    p.UpDown[spin::kMinOdd] = 4;
+    p.UpDown[spin::kMinEven] = 3;
     c.state.UpDown15MouseUp();
-    EXPECT_EQ(c.state.spinners[15].Max, 2);
-    EXPECT_EQ(p.UpDown[15], 2);  // held within the new limits, as the spinner holds it
+    EXPECT_EQ(c.state.spinners[spin::kMinEven].Max, 2);
+    EXPECT_EQ(p.UpDown[spin::kMinEven], 2);  // held within the new limits, as the spinner holds it
     c.state.UpDown16MouseDown();
-    EXPECT_EQ(c.state.spinners[16].Max, 4);
+    EXPECT_EQ(c.state.spinners[spin::kMinOdd].Max, 4);
 
-    p.UpDown[7] = 1;
+    p.UpDown[spin::kRunsInThousands] = 1;
     c.state.UpDown7Changing();
     EXPECT_EQ(c.state.LaufMax, 1000);
-    p.UpDown[7] = 30000;
+    p.UpDown[spin::kRunsInThousands] = 30000;
     c.state.UpDown7Changing();
     EXPECT_EQ(c.state.LaufMax, 30000000);
 }
@@ -412,7 +414,7 @@ TEST(CalculationHandlers, TipDistributionCountsUpToTheFirstEmptyBox) {
     EXPECT_EQ(total(), 84);
     EXPECT_EQ(c.state.Chart1.points[1].colour, PointColour::Red);
     EXPECT_EQ(c.state.Chart1.bottomTitle, "M29");
-    EXPECT_EQ(c.state.statisticPage, "TabSheet5");
+    EXPECT_EQ(c.state.pageRequest(), "TabSheet5");
     c.setRow(13, {"", "", "", "", "", ""});
     c.state.Button6Click();
     EXPECT_EQ(total(), 73);  // Edit96 counted, the counting ends at Edit97
@@ -432,10 +434,11 @@ TEST(CalculationHandlers, PossibleLinesUseTheLastRechnenPoolWhileTheListIsShown)
     EXPECT_TRUE(c.state.statusPanel1.endsWith(" von 5.245.786"));
     c.state.rechnenPool = NumberPool{1, 2, 3, 4, 5, 6, 7};
     EXPECT_EQ(c.state.MoeglicheReihenClick(), count);  // the list is not shown: the pool as built
-    c.state.params.CheckBox[20] = true;
-    c.state.params.CheckBox[28] = false;
-    c.state.params.UpDown[1] = 21;
-    c.state.params.CheckBox[18] = c.state.params.CheckBox[5] = c.state.params.CheckBox[23] = false;
+    c.state.params.CheckBox[box::kShowNumberList] = true;
+    c.state.params.CheckBox[box::kNoHitsRecentSecond] = false;
+    c.state.params.UpDown[spin::kMinSum] = 21;
+    c.state.params.CheckBox[box::kNoRunsOfThree] = c.state.params.CheckBox[box::kSecondLastDrawingLimit] =
+        c.state.params.CheckBox[box::kThirdLastDrawingLimit] = false;
     EXPECT_EQ(c.state.MoeglicheReihenClick(), 7);  // the seven lines of seven numbers
 }
 

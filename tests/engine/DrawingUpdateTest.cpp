@@ -72,7 +72,7 @@ struct UpdateRun {
     ko::QuietHost& host() { return fixture.host; }
     void expectIdle() {
         EXPECT_FALSE(s.updateRunning);
-        EXPECT_FALSE(s.SpeedButton8Visible);
+        EXPECT_FALSE(s.updateStopShown());
     }
 };
 
@@ -247,7 +247,7 @@ TEST(DrawingUpdate, TheStoreWaitsForOtherWritersWithoutHoldingTheCaller) {
     EXPECT_FALSE(kotest::spinUntil([&] { return r.end.has_value(); }, 300));
     EXPECT_EQ(r.fileBytes(), before);
     r.update.SpeedButton8Click();
-    EXPECT_FALSE(r.s.SpeedButton8Visible);
+    EXPECT_FALSE(r.s.updateStopShown());
     ::close(lock);
     ASSERT_TRUE(kotest::spinUntil([&] { return r.end.has_value(); }));
     EXPECT_EQ(*r.end, ko::UpdateEnd::Completed);
@@ -316,9 +316,9 @@ TEST(DrawingUpdate, StopTakesEffectBeforeTheNextRequest) {
         r.answers[QString::fromLatin1(d)] = FixtureAnswer::ok("1,1,2,3,4,5,6,0,1,2;111111;\r\n");
     bool hiddenAtOnce = false;
     QObject::connect(&r.update, &ko::DrawingUpdate::statusShown, [&](const QString& text) {
-        if (!text.startsWith(QStringLiteral("Received")) || !r.s.SpeedButton8Visible) return;
+        if (!text.startsWith(QStringLiteral("Received")) || !r.s.updateStopShown()) return;
         r.update.SpeedButton8Click();
-        hiddenAtOnce = !r.s.SpeedButton8Visible && r.s.updateRunning;
+        hiddenAtOnce = !r.s.updateStopShown() && r.s.updateRunning;
     });
     EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
     EXPECT_TRUE(hiddenAtOnce);

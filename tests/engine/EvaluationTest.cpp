@@ -105,7 +105,7 @@ TEST(Navigation, StepsThroughTheHistoryAndStopsAtBothEnds) {
 
 TEST(Navigation, SkipsSwitchedOffWeekdays) {
     kotest::Fixture f(kotest::juneHistory());
-    f.state.params.CheckBox[17] = false;  // no Wednesday drawings
+    f.state.params.CheckBox[box::kWednesdayDrawings] = false;  // no Wednesday drawings
     f.evaluate(QDate(2021, 6, 9));
     std::vector<int> days;
     f.state.SpeedButton6Click();
@@ -124,7 +124,7 @@ TEST(Navigation, SaturdayFilterAlsoSkipsSundays) {
     kotest::Fixture f({drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}),
                        drawing(QDate(2021, 6, 6), {1, 2, 3, 4, 5, 6}),
                        drawing(QDate(2021, 6, 9), {1, 2, 3, 4, 5, 6})});
-    f.state.params.CheckBox[16] = false;
+    f.state.params.CheckBox[box::kSaturdayDrawings] = false;
     f.evaluate(QDate(2021, 6, 9));
     f.state.SpeedButton6Click();
     EXPECT_EQ(dateShown(f.state), QDate(2021, 6, 2));

@@ -167,7 +167,7 @@ TEST(NumberAnalysis, TheUserRowsComeBack) {
 
 TEST(NumberAnalysis, DayFilterStepsOverSwitchedOffDays) {
     NumberFixture f;
-    f.state.params.CheckBox[17] = false;  // Saturdays only: 5, 12 and 19 June
+    f.state.params.CheckBox[box::kWednesdayDrawings] = false;  // Saturdays only: 5, 12 and 19 June
     QString path = f.run(QDate(2021, 6, 5));
     ASSERT_FALSE(path.isEmpty());
     // Row 1 is 5 June, then 12 June. Earlier (all drawings, whatever their day): 12 June has 1 hit in 2, 5

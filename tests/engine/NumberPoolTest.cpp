@@ -22,7 +22,8 @@ ChartData chartOf(const std::vector<int>& bars) {
 Parameters plain() {
     Parameters p;
     for (int n : {1, 2, 6, 7, 10, 11, 12, 13, 14, 15, 19, 29, 30}) p.CheckBox[n] = false;
-    p.CheckBox[4] = p.CheckBox[5] = p.CheckBox[23] = false;
+    p.CheckBox[box::kLastDrawingLimit] = p.CheckBox[box::kSecondLastDrawingLimit] =
+        p.CheckBox[box::kThirdLastDrawingLimit] = false;
     return p;
 }
 
@@ -90,19 +91,19 @@ TEST(NumberPool, BaseAloneHoldsOneTwiceAndEveryOtherNumberOnce) {
 TEST(NumberPool, RemovalsKeepTheOrderOfWhatRemains) {
     Builder b;
     Parameters p = plain();
-    p.CheckBox[30] = true;  // one copy of each of 1..31
+    p.CheckBox[box::kFewerDates] = true;  // one copy of each of 1..31
     NumberPool pool = b.build(p);
     NumberPool expected{32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 1};
     EXPECT_EQ(pool, expected);
 
-    p.CheckBox[30] = false;
-    p.CheckBox[29] = true;  // below 13: both copies of 1 go
+    p.CheckBox[box::kFewerDates] = false;
+    p.CheckBox[box::kAvoidMonths] = true;  // below 13: both copies of 1 go
     pool = b.build(p);
     ASSERT_EQ(pool.size(), 30u);
     EXPECT_EQ(pool.front(), 13);
 
     p = plain();
-    p.CheckBox[15] = true;  // only preferred numbers, none preferred
+    p.CheckBox[box::kOnlyPreferred] = true;  // only preferred numbers, none preferred
     EXPECT_TRUE(b.build(p).empty());
 }
 
@@ -111,16 +112,17 @@ TEST(NumberPool, ReferenceDrawingsAtLimitZeroAreRemovedWithTheirExtraNumber) {
     b.reference[0] = {0, 3, 8, 15, 22, 30, 41, 9, 5};
     b.reference[1] = {0, 1, 2, 4, 5, 6, 7, 10, 3};
     Parameters p = plain();
-    p.CheckBox[4] = true;
-    p.UpDown[4] = 0;
-    p.CheckBox[19] = true;  // the neighbours add 2, 4, 7, 9, ... which the removal takes again
+    p.CheckBox[box::kLastDrawingLimit] = true;
+    p.UpDown[spin::kLastDrawingMax] = 0;
+    p.CheckBox[box::kPreferNeighbours] =
+        true;  // the neighbours add 2, 4, 7, 9, ... which the removal takes again
     auto counts = countsOf(b.build(p));
     for (int n : {3, 8, 9, 15, 22, 30, 41}) EXPECT_EQ(counts.count(n), 0u) << n;
     EXPECT_EQ(counts[1], 2);  // the lucky number 5 is not removed; it adds 4 and 6
     EXPECT_EQ(counts[4], 1 + 4 + 4);
     // The second-last drawing only with its own limit 0 and box on.
-    p.CheckBox[5] = true;
-    p.UpDown[5] = 0;
+    p.CheckBox[box::kSecondLastDrawingLimit] = true;
+    p.UpDown[spin::kSecondLastDrawingMax] = 0;
     counts = countsOf(b.build(p));
     EXPECT_EQ(counts.count(10), 0u);
     EXPECT_EQ(counts.count(3), 0u);
@@ -129,8 +131,8 @@ TEST(NumberPool, ReferenceDrawingsAtLimitZeroAreRemovedWithTheirExtraNumber) {
 TEST(NumberPool, NeighboursAppendMinusThenPlusAndNeverLeave1To42) {
     Builder b;
     Parameters p = plain();
-    p.CheckBox[15] = true;
-    p.CheckBox[19] = true;
+    p.CheckBox[box::kOnlyPreferred] = true;
+    p.CheckBox[box::kPreferNeighbours] = true;
     b.reference[0] = {0, 1, 2, 17, 40, 41, 42, 0, 3};
     NumberPool pool = b.build(p);
     NumberPool expected;
@@ -164,9 +166,9 @@ TEST(NumberPool, GroupsUseAStrictLowerBoundAndReuseTheChartForTheRarest) {
     pairs[5] = 0;   // 6-7: never drawn, not even rare
     b.charts[PoolStatistic::Pairs] = chartOf(pairs);
     Parameters p = plain();
-    p.CheckBox[15] = true;
-    p.CheckBox[1] = true;
-    p.CheckBox[11] = true;
+    p.CheckBox[box::kOnlyPreferred] = true;
+    p.CheckBox[box::kPreferFrequentPairs] = true;
+    p.CheckBox[box::kPreferRarestPairs] = true;
     NumberPool pool = b.build(p);
     // Frequent band 8 < v <= 12 (min 0, as bar 6 is 0: 12 - 3.6 = 8.4 -> 8).
     EXPECT_EQ(b.computed, std::vector<PoolStatistic>{PoolStatistic::Pairs});
@@ -181,7 +183,7 @@ TEST(NumberPool, GroupsUseAStrictLowerBoundAndReuseTheChartForTheRarest) {
     EXPECT_EQ(b.statuses[2], QStringLiteral("Min: 0  Max: 4  4"));
 
     // Without the frequent option the rare one computes the chart itself.
-    p.CheckBox[1] = false;
+    p.CheckBox[box::kPreferFrequentPairs] = false;
     b.computed.clear();
     b.build(p);
     EXPECT_EQ(b.computed, std::vector<PoolStatistic>{PoolStatistic::Pairs});
@@ -197,16 +199,16 @@ TEST(NumberPool, SinglesAddTwoCopiesInTheWideBandAndOneMoreInTheNarrow) {
     distribution[4] = 54;  // 5: on the wide band's lower bound
     b.charts[PoolStatistic::Distribution] = chartOf(distribution);
     Parameters p = plain();
-    p.CheckBox[15] = true;
-    p.CheckBox[2] = true;
-    p.UpDown[12] = 30;
+    p.CheckBox[box::kOnlyPreferred] = true;
+    p.CheckBox[box::kPreferFrequent] = true;
+    p.UpDown[spin::kFrequentBand] = 30;
     NumberPool pool = b.build(p);
     EXPECT_EQ(pool, (NumberPool{2, 2, 3, 3, 4, 4, 5, 5, 2, 3}));
     EXPECT_EQ(b.statuses.mid(1), (QStringList{"Min: 54  Max: 60  0", "Min: 57  Max: 60  8"}));
 
     // CheckBox14 reuses the distribution of CheckBox2: rare band 40..46, narrow 40..43.
-    p.CheckBox[14] = true;
-    p.UpDown[14] = 30;
+    p.CheckBox[box::kPreferRare] = true;
+    p.UpDown[spin::kRareBand] = 30;
     b.computed.clear();
     pool = b.build(p);
     EXPECT_EQ(b.computed.size(), 1u);
@@ -214,8 +216,8 @@ TEST(NumberPool, SinglesAddTwoCopiesInTheWideBandAndOneMoreInTheNarrow) {
 
     // CheckBox10 on the outstanding numbers shows its first band with one blank.
     p = plain();
-    p.CheckBox[15] = true;
-    p.CheckBox[10] = true;
+    p.CheckBox[box::kOnlyPreferred] = true;
+    p.CheckBox[box::kPreferOverdue] = true;
     b.charts[PoolStatistic::Outstanding] = chartOf(distribution);
     b.statuses.clear();
     b.build(p);

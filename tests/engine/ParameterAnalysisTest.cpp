@@ -34,8 +34,8 @@ struct AnalysisFixture : kotest::Fixture {
         state.setDateTimePicker2(dayCount(QDate(2021, 1, 1)));
         setRow(0, {"1", "2", "3", "4", "5", "6"});
         state.rows[0].locked = true;
-        state.params.UpDown[8] = 1;
-        state.params.CheckBox[20] = true;
+        state.params.UpDown[spin::kRowCount] = 1;
+        state.params.CheckBox[box::kShowNumberList] = true;
     }
     QString run(QDate from, const QString& seed = QStringLiteral("123"), const ReplayHooks& hooks = {}) {
         state.setDateTimePicker1(dayCount(from));
@@ -77,7 +77,7 @@ TEST(ParameterAnalysis, StepsSumsAndReport) {
     // The newest drawing is shown, the picker on it, the number list back on.
     EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 23));
     EXPECT_EQ(dateOf(f.state.DateTimePicker1), QDate(2021, 6, 23));
-    EXPECT_TRUE(f.state.params.CheckBox[20]);
+    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
     EXPECT_EQ(f.state.Statistik[0][0], 1);
     EXPECT_FALSE(f.state.replayRunning());
 }
@@ -98,8 +98,8 @@ TEST(ParameterAnalysis, StepCountByStartAndStepSize) {
     };
     for (const Case& c : cases) {
         AnalysisFixture f;
-        f.state.params.CheckBox[16] = c.saturdays;
-        f.state.params.CheckBox[17] = c.wednesdays;
+        f.state.params.CheckBox[box::kSaturdayDrawings] = c.saturdays;
+        f.state.params.CheckBox[box::kWednesdayDrawings] = c.wednesdays;
         QString path = f.run(c.from);
         ASSERT_FALSE(path.isEmpty()) << c.from.toString().toStdString();
         EXPECT_EQ(f.report(path).last(), QStringLiteral("%1 m1").arg(c.steps))
@@ -110,7 +110,7 @@ TEST(ParameterAnalysis, StepCountByStartAndStepSize) {
 TEST(ParameterAnalysis, CheckBox31RecomputesOnlyAfterThreeHits) {
     for (bool onlyAfterThree : {false, true}) {
         AnalysisFixture f;
-        f.state.params.CheckBox[31] = onlyAfterThree;
+        f.state.params.CheckBox[box::kRecomputeOnlyAfterThree] = onlyAfterThree;
         ParameterAnalysisEvents events;
         int calculations = 0;
         events.calculation.status = [&](const QString& text) {
@@ -138,7 +138,7 @@ TEST(ParameterAnalysis, CheckBox31RecomputesOnlyAfterThreeHits) {
 TEST(ParameterAnalysis, SameSeedSameReport) {
     AnalysisFixture f;
     f.state.rows[0].locked = false;
-    f.state.params.UpDown[8] = 4;
+    f.state.params.UpDown[spin::kRowCount] = 4;
     QByteArray first = kotest::readFile(f.run(QDate(2021, 6, 2), "4711"));
     std::array<TipRow, 14> rowsAfterFirst = f.state.rows;
     QByteArray second = kotest::readFile(f.run(QDate(2021, 6, 2), "4711"));
@@ -170,7 +170,7 @@ TEST(ParameterAnalysis, SeedThatIsNotANumberFails) {
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.txt")));
     // Only the drawing of the chosen date was shown.
     EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 9));
-    EXPECT_TRUE(f.state.params.CheckBox[20]);
+    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
     EXPECT_FALSE(f.state.replayRunning());
 }
 
@@ -181,7 +181,7 @@ TEST(ParameterAnalysis, FailingCalculationShowsMessage34) {
     ASSERT_EQ(f.host.messages.size(), 1);
     EXPECT_TRUE(f.host.messages[0].startsWith("m34\n\n"));
     EXPECT_TRUE(f.host.messages[0].contains("Reihe 3"));
-    EXPECT_TRUE(f.state.params.CheckBox[20]);
+    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
 }
 
 TEST(ParameterAnalysis, StoppedRunWritesNoReport) {
@@ -195,7 +195,7 @@ TEST(ParameterAnalysis, StoppedRunWritesNoReport) {
     EXPECT_TRUE(f.run(QDate(2021, 6, 2), "1", hooks).isEmpty());
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}}));
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.txt")));
-    EXPECT_TRUE(f.state.params.CheckBox[20]);
+    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
     EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 9)) << "the drawing reached stays shown";
     EXPECT_TRUE(f.host.messages.isEmpty());
     EXPECT_EQ(f.state.statusPanel1, "m55") << "stopped, no report";
@@ -223,7 +223,7 @@ TEST(ParameterAnalysis, TheUserRowsComeBack) {
     for (End end : {End::Finished, End::Stopped, End::StoppedInACalculation, End::Failed}) {
         SCOPED_TRACE(static_cast<int>(end));
         AnalysisFixture f;
-        f.state.params.UpDown[8] = 4;  // rows 2 to 4 computed at every step
+        f.state.params.UpDown[spin::kRowCount] = 4;  // rows 2 to 4 computed at every step
         f.setRow(1, {"7", "8", "9", "10", "11", "12"}, "5");
         f.setRow(3, {"40", "41"});
         f.setRow(6, {"13", "14", "15", "16", "17", "18"}, "6");
@@ -262,7 +262,7 @@ TEST(ParameterAnalysis, MissingHistory) {
     QFile::remove(f.state.historyPath());
     EXPECT_TRUE(f.run(QDate(2021, 6, 2)).isEmpty());
     EXPECT_EQ(f.host.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
-    EXPECT_TRUE(f.state.params.CheckBox[20]);
+    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
 }
 
 TEST(ParameterAnalysis, EmptyHistoryEndsWithoutSteps) {

@@ -40,14 +40,14 @@ struct ReplayFixture : BasicFixture<AskingHost> {
         // For the parameter analysis: one row, locked, so every calculation leaves it as it is.
         setRow(0, {"1", "2", "3", "4", "5", "6"});
         state.rows[0].locked = true;
-        state.params.UpDown[8] = 1;
+        state.params.UpDown[spin::kRowCount] = 1;
     }
 
     // Runs to its end, unless it makes more progress reports than the history has drawings many times over:
     // then it is stopped and `endless` tells so.
     AnalysisReport run(Replay kind, QDate from, bool saturdays, bool wednesdays) {
-        state.params.CheckBox[16] = saturdays;
-        state.params.CheckBox[17] = wednesdays;
+        state.params.CheckBox[box::kSaturdayDrawings] = saturdays;
+        state.params.CheckBox[box::kWednesdayDrawings] = wednesdays;
         state.setDateTimePicker1(dayCount(from));
         const int bound = 20 * static_cast<int>(state.history().snapshot()->size()) + 20;
         int reports = 0;

@@ -15,8 +15,8 @@ namespace {
 Parameters nothingOn() {
     Parameters p;
     for (int n : {3, 4, 5, 8, 9, 18, 22, 23, 24, 25, 26, 27, 28, 34}) p.CheckBox[n] = false;
-    p.UpDown[1] = 21;
-    p.UpDown[2] = 279;
+    p.UpDown[spin::kMinSum] = 21;
+    p.UpDown[spin::kMaxSum] = 279;
     return p;
 }
 
@@ -81,29 +81,29 @@ RowValues randomRow(RandomGenerator& random, uint64_t fromMask = ~uint64_t(0)) {
 
 TEST(RowFilters, ShapeTestsOfTheDocument) {
     Chain chain;
-    chain.p.UpDown[1] = 50;
-    chain.p.UpDown[2] = 250;
+    chain.p.UpDown[spin::kMinSum] = 50;
+    chain.p.UpDown[spin::kMaxSum] = 250;
     EXPECT_TRUE(chain.passes({5, 12, 19, 23, 31, 40}));
     EXPECT_FALSE(chain.passes({1, 2, 3, 4, 5, 6}));  // sum 21
 
     chain.p = nothingOn();
-    chain.p.CheckBox[18] = true;
+    chain.p.CheckBox[box::kNoRunsOfThree] = true;
     EXPECT_FALSE(chain.passes({7, 8, 9, 20, 30, 40}));
     EXPECT_TRUE(chain.passes({7, 8, 10, 11, 30, 40}));
 
     chain.p = nothingOn();
-    chain.p.CheckBox[8] = true;
+    chain.p.CheckBox[box::kForcePair] = true;
     EXPECT_FALSE(chain.passes({2, 9, 15, 22, 31, 40}));
     EXPECT_TRUE(chain.passes({2, 9, 15, 22, 31, 32}));
 
     chain.p = nothingOn();
-    chain.p.CheckBox[25] = true;  // at least 4 even
-    chain.p.UpDown[15] = 4;
+    chain.p.CheckBox[box::kMinEven] = true;  // at least 4 even
+    chain.p.UpDown[spin::kMinEven] = 4;
     EXPECT_TRUE(chain.passes({2, 4, 6, 8, 9, 11}));
     EXPECT_FALSE(chain.passes({2, 4, 6, 7, 9, 11}));
-    chain.p.CheckBox[25] = false;
-    chain.p.CheckBox[26] = true;  // at least 3 odd
-    chain.p.UpDown[16] = 3;
+    chain.p.CheckBox[box::kMinEven] = false;
+    chain.p.CheckBox[box::kMinOdd] = true;  // at least 3 odd
+    chain.p.UpDown[spin::kMinOdd] = 3;
     EXPECT_TRUE(chain.passes({2, 4, 6, 7, 9, 11}));
     EXPECT_FALSE(chain.passes({2, 4, 6, 8, 9, 11}));
     EXPECT_EQ(primzahlen({2, 3, 4, 41, 42, 1}), 3);
@@ -112,26 +112,27 @@ TEST(RowFilters, ShapeTestsOfTheDocument) {
 TEST(RowFilters, OverlapWithEarlierRows) {
     Chain chain;
     std::vector<RowValues> earlier{{1, 2, 3, 4, 5, 6}, {10, 11, 12, 13, 14, 15}};
-    chain.p.CheckBox[3] = true;
-    chain.p.UpDown[3] = 1;
-    chain.p.UpDown[9] = 0;
+    chain.p.CheckBox[box::kMaxOverlap] = true;
+    chain.p.UpDown[spin::kMaxOverlap] = 1;
+    chain.p.UpDown[spin::kMinOverlap] = 0;
     EXPECT_FALSE(chain.passes({1, 2, 10, 11, 30, 40}, earlier));
-    chain.p.UpDown[3] = 2;
+    chain.p.UpDown[spin::kMaxOverlap] = 2;
     EXPECT_TRUE(chain.passes({1, 2, 10, 11, 30, 40}, earlier));
 
-    chain.p.CheckBox[24] = true;
-    chain.p.UpDown[9] = 1;
+    chain.p.CheckBox[box::kMinOverlap] = true;
+    chain.p.UpDown[spin::kMinOverlap] = 1;
     EXPECT_TRUE(chain.passes({1, 20, 25, 30, 35, 40}, earlier));
-    chain.p.CheckBox[27] = true;  // every row within both limits
+    chain.p.CheckBox[box::kOverlapWithEachRow] = true;  // every row within both limits
     EXPECT_FALSE(chain.passes({1, 20, 25, 30, 35, 40}, earlier));
-    chain.p.CheckBox[3] = chain.p.CheckBox[24] = false;  // CheckBox27 applies the limits on its own
+    chain.p.CheckBox[box::kMaxOverlap] = chain.p.CheckBox[box::kMinOverlap] =
+        false;  // CheckBox27 applies the limits on its own
     EXPECT_FALSE(chain.passes({1, 20, 25, 30, 35, 40}, earlier));
     EXPECT_TRUE(chain.passes({1, 20, 25, 30, 35, 40}));  // row 1: no earlier rows, no overlap test
 
     // An empty earlier row is six zeros: overlap 0.
     chain.p = nothingOn();
-    chain.p.CheckBox[24] = true;
-    chain.p.UpDown[9] = 1;
+    chain.p.CheckBox[box::kMinOverlap] = true;
+    chain.p.UpDown[spin::kMinOverlap] = 1;
     EXPECT_FALSE(chain.passes({20, 21, 25, 30, 35, 40}, {{}}));
 }
 
@@ -140,20 +141,20 @@ TEST(RowFilters, LastThreeDrawingsWithAndWithoutTheExtraNumber) {
     chain.reference[0] = {0, 3, 8, 15, 22, 30, 41, 9, 1};
     chain.reference[1] = {0, 1, 2, 4, 5, 6, 7, 10, 1};
     chain.reference[2] = {0, 11, 12, 13, 14, 16, 17, 18, 1};
-    chain.p.CheckBox[4] = true;
-    chain.p.UpDown[4] = 1;
-    chain.p.CheckBox[35] = true;
+    chain.p.CheckBox[box::kLastDrawingLimit] = true;
+    chain.p.UpDown[spin::kLastDrawingMax] = 1;
+    chain.p.CheckBox[box::kCountExtraNumber] = true;
     EXPECT_FALSE(chain.passes({8, 9, 20, 25, 33, 40}));
-    chain.p.CheckBox[35] = false;
+    chain.p.CheckBox[box::kCountExtraNumber] = false;
     EXPECT_TRUE(chain.passes({8, 9, 20, 25, 33, 40}));
-    chain.p.UpDown[4] = 0;  // 0: the pool keeps them out, the filter does not look
+    chain.p.UpDown[spin::kLastDrawingMax] = 0;  // 0: the pool keeps them out, the filter does not look
     EXPECT_TRUE(chain.passes({3, 8, 15, 25, 33, 40}));
 
-    chain.p.CheckBox[5] = true;
-    chain.p.UpDown[5] = 1;
+    chain.p.CheckBox[box::kSecondLastDrawingLimit] = true;
+    chain.p.UpDown[spin::kSecondLastDrawingMax] = 1;
     EXPECT_FALSE(chain.passes({1, 2, 20, 25, 33, 40}));
-    chain.p.CheckBox[23] = true;
-    chain.p.UpDown[11] = 2;
+    chain.p.CheckBox[box::kThirdLastDrawingLimit] = true;
+    chain.p.UpDown[spin::kThirdLastDrawingMax] = 2;
     EXPECT_TRUE(chain.passes({1, 11, 12, 25, 33, 40}));
     EXPECT_FALSE(chain.passes({11, 12, 13, 25, 33, 40}));
 }
@@ -164,40 +165,40 @@ TEST(RowFilters, HistoryTestsAndTheirGate) {
     chain.records = {drawing(QDate(2021, 5, 1), {1, 2, 3, 4, 5, 6}),
                      drawing(QDate(2021, 5, 5), {7, 8, 9, 10, 11, 12}),
                      drawing(QDate(2021, 5, 8), {13, 14, 15, 16, 17, 18}, 19)};
-    chain.p.CheckBox[28] = true;
-    chain.p.UpDown[17] = 3;
-    chain.p.UpDown[18] = 11;
+    chain.p.CheckBox[box::kNoHitsRecentSecond] = true;
+    chain.p.UpDown[spin::kRecentSecondHits] = 3;
+    chain.p.UpDown[spin::kRecentSecondDrawings] = 11;
     EXPECT_FALSE(chain.passes({7, 8, 9, 30, 31, 32}));
     EXPECT_TRUE(chain.passes({1, 2, 3, 30, 31, 32}));  // before the window
-    chain.p.UpDown[18] = 10;                           // after Saturday 8 May: 5 May is out too
+    chain.p.UpDown[spin::kRecentSecondDrawings] = 10;  // after Saturday 8 May: 5 May is out too
     EXPECT_TRUE(chain.passes({7, 8, 9, 30, 31, 32}));
     EXPECT_TRUE(chain.passes({13, 14, 19, 30, 31, 32}));  // 8 May itself is not after the start
-    chain.p.UpDown[18] = 11;
-    chain.p.CheckBox[35] = false;
+    chain.p.UpDown[spin::kRecentSecondDrawings] = 11;
+    chain.p.CheckBox[box::kCountExtraNumber] = false;
     EXPECT_TRUE(chain.passes({13, 14, 19, 30, 31, 32}));
-    chain.p.CheckBox[35] = true;  // the extra number 19 counts
+    chain.p.CheckBox[box::kCountExtraNumber] = true;  // the extra number 19 counts
     EXPECT_FALSE(chain.passes({13, 14, 19, 30, 31, 32}));
 
     // The statistics range test and the prime test, behind CheckBox28.
-    chain.p.UpDown[17] = 6;
-    chain.p.CheckBox[9] = true;
-    chain.p.UpDown[6] = 6;
+    chain.p.UpDown[spin::kRecentSecondHits] = 6;
+    chain.p.CheckBox[box::kNoHitsInRange] = true;
+    chain.p.UpDown[spin::kRangeHits] = 6;
     chain.start = day(2021, 4, 30);
     EXPECT_FALSE(chain.passes({1, 2, 3, 4, 5, 6}));
     chain.start = day(2021, 5, 1);  // the start date itself is not in the range
     EXPECT_TRUE(chain.passes({1, 2, 3, 4, 5, 6}));
-    chain.p.CheckBox[22] = true;
-    chain.p.UpDown[10] = 6;
+    chain.p.CheckBox[box::kMinPrimes] = true;
+    chain.p.UpDown[spin::kMinPrimes] = 6;
     EXPECT_FALSE(chain.passes({1, 2, 3, 4, 5, 6}));
-    chain.p.CheckBox[28] = false;  // passes before the prime test
+    chain.p.CheckBox[box::kNoHitsRecentSecond] = false;  // passes before the prime test
     EXPECT_TRUE(chain.passes({1, 2, 3, 4, 5, 6}));
 
     // The day filter: only Wednesdays.
-    chain.p.CheckBox[28] = true;
-    chain.p.CheckBox[22] = false;
-    chain.p.CheckBox[9] = false;
-    chain.p.UpDown[17] = 3;
-    chain.p.CheckBox[16] = false;
+    chain.p.CheckBox[box::kNoHitsRecentSecond] = true;
+    chain.p.CheckBox[box::kMinPrimes] = false;
+    chain.p.CheckBox[box::kNoHitsInRange] = false;
+    chain.p.UpDown[spin::kRecentSecondHits] = 3;
+    chain.p.CheckBox[box::kSaturdayDrawings] = false;
     EXPECT_TRUE(chain.passes({13, 14, 15, 30, 31, 32}));
     EXPECT_FALSE(chain.passes({7, 8, 9, 30, 31, 32}));
 }
@@ -205,10 +206,10 @@ TEST(RowFilters, HistoryTestsAndTheirGate) {
 TEST(RowFilters, TheCheapTestsComeFirst) {
     Chain chain;
     chain.records = {drawing(QDate(2021, 6, 9), {7, 8, 9, 30, 31, 33})};
-    chain.p.CheckBox[28] = true;
-    chain.p.UpDown[17] = 3;
-    chain.p.UpDown[18] = 10;
-    chain.p.UpDown[2] = 100;
+    chain.p.CheckBox[box::kNoHitsRecentSecond] = true;
+    chain.p.UpDown[spin::kRecentSecondHits] = 3;
+    chain.p.UpDown[spin::kRecentSecondDrawings] = 10;
+    chain.p.UpDown[spin::kMaxSum] = 100;
     RowFilters filters(snapshotOf(chain.records), chain.start, chain.end, chain.reference, chain.p);
     EXPECT_FALSE(filters.passes(chain.p, {7, 8, 9, 30, 31, 32}, {}));  // sum 117
     EXPECT_FALSE(filters.historyTestsRan());
@@ -281,22 +282,45 @@ TEST(LineCount, AgreesWithAPlainCountOnSmallPoolsAndIrregularRecords) {
     };
     const std::vector<Case> cases{
         {"designed", [](Parameters&) {}},
-        {"extra off", [](Parameters& p) { p.CheckBox[35] = false; }},
-        {"two hits", [](Parameters& p) { p.UpDown[17] = 2, p.UpDown[18] = 30; }},
-        {"four and five hits", [](Parameters& p) { p.UpDown[20] = 4, p.UpDown[21] = 500, p.UpDown[6] = 4; }},
+        {"extra off", [](Parameters& p) { p.CheckBox[box::kCountExtraNumber] = false; }},
+        {"two hits",
+         [](Parameters& p) {
+             p.UpDown[spin::kRecentSecondHits] = 2, p.UpDown[spin::kRecentSecondDrawings] = 30;
+         }},
+        {"four and five hits",
+         [](Parameters& p) {
+             p.UpDown[spin::kRecentFirstHits] = 4, p.UpDown[spin::kRecentFirstDrawings] = 500,
+             p.UpDown[spin::kRangeHits] = 4;
+         }},
         {"six hits, primes",
-         [](Parameters& p) { p.UpDown[17] = 6, p.CheckBox[22] = true, p.UpDown[10] = 2; }},
-        {"shape", [](Parameters& p) { p.CheckBox[8] = true, p.CheckBox[25] = p.CheckBox[26] = true; }},
+         [](Parameters& p) {
+             p.UpDown[spin::kRecentSecondHits] = 6, p.CheckBox[box::kMinPrimes] = true,
+             p.UpDown[spin::kMinPrimes] = 2;
+         }},
+        {"shape",
+         [](Parameters& p) {
+             p.CheckBox[box::kForcePair] = true, p.CheckBox[box::kMinEven] = p.CheckBox[box::kMinOdd] = true;
+         }},
         {"no runs off, every row limits",
-         [](Parameters& p) { p.CheckBox[18] = false, p.CheckBox[27] = true; }},
-        {"last drawings", [](Parameters& p) { p.UpDown[4] = 1, p.UpDown[5] = 2, p.UpDown[11] = 1; }},
-        {"gate off", [](Parameters& p) { p.CheckBox[28] = false, p.CheckBox[22] = true, p.UpDown[10] = 6; }},
-        {"sums", [](Parameters& p) { p.UpDown[1] = 100, p.UpDown[2] = 140; }},
+         [](Parameters& p) {
+             p.CheckBox[box::kNoRunsOfThree] = false, p.CheckBox[box::kOverlapWithEachRow] = true;
+         }},
+        {"last drawings",
+         [](Parameters& p) {
+             p.UpDown[spin::kLastDrawingMax] = 1, p.UpDown[spin::kSecondLastDrawingMax] = 2,
+             p.UpDown[spin::kThirdLastDrawingMax] = 1;
+         }},
+        {"gate off",
+         [](Parameters& p) {
+             p.CheckBox[box::kNoHitsRecentSecond] = false, p.CheckBox[box::kMinPrimes] = true,
+             p.UpDown[spin::kMinPrimes] = 6;
+         }},
+        {"sums", [](Parameters& p) { p.UpDown[spin::kMinSum] = 100, p.UpDown[spin::kMaxSum] = 140; }},
     };
     for (const Case& c : cases)
         for (int trial = 0; trial < 2; ++trial) {
             Parameters p;
-            p.UpDown[4] = 2;  // the limits the pool would otherwise have taken care of
+            p.UpDown[spin::kLastDrawingMax] = 2;  // the limits the pool would otherwise have taken care of
             c.set(p);
             uint64_t pool =
                 rowMask(randomRow(random)) | rowMask(randomRow(random)) | rowMask(randomRow(random));

@@ -98,8 +98,8 @@ TEST(Search, RangeAndDayFilter) {
         f.setRow(0, {"1", "2", "3", "4", "5", "6"});
         f.s.setDateTimePicker2(dayCount(c.from));
         f.s.setDateTimePicker1(dayCount(c.to));
-        f.s.params.CheckBox[16] = c.saturdays;
-        f.s.params.CheckBox[17] = c.wednesdays;
+        f.s.params.CheckBox[box::kSaturdayDrawings] = c.saturdays;
+        f.s.params.CheckBox[box::kWednesdayDrawings] = c.wednesdays;
         EXPECT_EQ(stopDates(f, f.search("6")), c.stops) << c.from.toString().toStdString();
         EXPECT_EQ(f.s.aktDatum, dayCount(c.from));
         EXPECT_EQ(f.s.dfb, dayCount(c.to));
@@ -109,7 +109,7 @@ TEST(Search, RangeAndDayFilter) {
 TEST(Search, BothDayBoxesOffExamineNothing) {
     SearchFixture f;
     f.s.Label29 = "before";
-    f.s.params.CheckBox[16] = f.s.params.CheckBox[17] = false;
+    f.s.params.CheckBox[box::kSaturdayDrawings] = f.s.params.CheckBox[box::kWednesdayDrawings] = false;
     SearchState result = f.search("0");
     EXPECT_EQ(result.examined, 0);
     EXPECT_TRUE(result.stops.empty());

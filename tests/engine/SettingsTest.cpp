@@ -66,7 +66,8 @@ void changeEverything(MainState& s) {
         s.setLuckyText(r, QString::number(1 + r % 6));
     }
     for (int n = 1; n <= 35; ++n) s.params.CheckBox[n] = !s.params.CheckBox[n];
-    s.params.CheckBox[16] = true;  // not both filters off: that would be mended on reading
+    s.params.CheckBox[box::kSaturdayDrawings] =
+        true;  // not both filters off: that would be mended on reading
     for (int n = 1; n <= 21; ++n)
         if (n != 19) s.params.UpDown[n] = Parameters::UpDownMax[n] - (n == 8 ? 3 : 1);
     s.params.RadioGroup1 = 2;
@@ -218,7 +219,7 @@ TEST(Settings, FirstStartWritesEveryValueAndTheNextStartReadsThemBack) {
     EXPECT_EQ(second->LosNr, "1234567");
     EXPECT_EQ(second->Server, "http://127.0.0.1:8080/");
     EXPECT_EQ(second->DateTimePicker2, dayCount(QDate(2021, 2, 1)));
-    EXPECT_EQ(second->LaufMax, first->params.UpDown[7] * 1000);
+    EXPECT_EQ(second->LaufMax, first->params.UpDown[spin::kRunsInThousands] * 1000);
 }
 
 TEST(Settings, ShutdownWhileMaximisedKeepsTheStoredSize) {
@@ -291,6 +292,18 @@ TEST(Settings, AValueOfTheWrongTypeEndsOnlyItsGroup) {
          {"Sprache", "UpDown2", "TippTop", "Chekcbox35", "Joker3", "ZWEIPREIS", "ProxyHostEdit"},
          {"UpDown3", "UpDown4", "UpDown21", "Edit1", "Edit107", "Combobox1", "Combobox14"},
          {}},
+        {"TippTop",
+         QStringLiteral("60"),
+         {"Chekcbox35", "Land", "RadioGroup2"},
+         {"TippTop", "TippLeft"},
+         [](const MainState& s) {
+             EXPECT_EQ(s.TippLeft, 32) << "the offsets' defaults come before TippTop";
+         }},
+        {"Sprache",
+         QStringLiteral("1"),
+         {"TippLeft", "RadioGroup2", "Joker1", "ZWEIPREIS"},
+         {"Sprache", "UpDown1", "UpDown21", "Edit1", "Combobox14"},
+         {}},
         {"ZWEIPREIS",
          1,
          {"Combobox14", "Losnummer", "Browser", "URLEdit", "DateTimePicker2"},
@@ -333,8 +346,9 @@ TEST(Settings, BothWeekdayFiltersOffStartWithBoth) {
     Store store;
     for (const Case& c : cases) {
         auto s = store.read({{"Chekcbox16", c.saturday}, {"Chekcbox17", c.wednesday}});
-        EXPECT_EQ(s->params.CheckBox[16], c.expectSaturday) << c.saturday << c.wednesday;
-        EXPECT_EQ(s->params.CheckBox[17], c.expectWednesday) << c.saturday << c.wednesday;
+        EXPECT_EQ(s->params.CheckBox[box::kSaturdayDrawings], c.expectSaturday) << c.saturday << c.wednesday;
+        EXPECT_EQ(s->params.CheckBox[box::kWednesdayDrawings], c.expectWednesday)
+            << c.saturday << c.wednesday;
     }
 }
 
@@ -353,7 +367,7 @@ TEST(Settings, NeuerScheinFallsBackToAFlag) {
     for (const Case& c : cases) {
         auto s = store.read({{"NeuerSchein", c.stored}, {"Chekcbox1", 1}});
         EXPECT_EQ(s->neuerSchein, c.expected) << c.stored.toString().toStdString();
-        EXPECT_TRUE(s->params.CheckBox[1]) << "group A goes on";
+        EXPECT_TRUE(s->params.CheckBox[box::kPreferFrequentPairs]) << "group A goes on";
     }
 }
 
@@ -420,16 +434,16 @@ TEST(Settings, StoredValuesGoThroughTheControls) {
     EXPECT_EQ(s->rows[0].boxes[0], "7") << "the change check applies";
     EXPECT_EQ(s->rows[0].boxes[1], "");
     EXPECT_EQ(s->rows[12].boxes[0], "12");
-    EXPECT_EQ(s->params.UpDown[8], 14) << "a spinner keeps its range";
-    EXPECT_EQ(s->params.UpDown[7], 1);
+    EXPECT_EQ(s->params.UpDown[spin::kRowCount], 14) << "a spinner keeps its range";
+    EXPECT_EQ(s->params.UpDown[spin::kRunsInThousands], 1);
     EXPECT_EQ(s->LaufMax, 1000);
-    EXPECT_EQ(s->params.UpDown[1], 21);
+    EXPECT_EQ(s->params.UpDown[spin::kMinSum], 21);
     EXPECT_EQ(s->params.RadioGroup2, 4);
-    EXPECT_TRUE(s->params.CheckBox[21]);
+    EXPECT_TRUE(s->params.CheckBox[box::kLinkPage]);
     EXPECT_EQ(s->ProxyPortEdit, "3128") << "the port stays while a proxy host is set";
 
     s = store.read({{"Browser", QStringLiteral("ja")}, {"ProxyPortEdit", QStringLiteral("3128")}});
-    EXPECT_FALSE(s->params.CheckBox[21]);
+    EXPECT_FALSE(s->params.CheckBox[box::kLinkPage]);
     EXPECT_EQ(s->ProxyPortEdit, "80");
 }
 
@@ -442,8 +456,8 @@ TEST(Settings, ADamagedFileIsReadAsFarAsItGoesAndRewrittenWholeAtShutdown) {
                          "\"Edit2\"=\"2";
     kotest::writeFile(store.file(), damaged);
     auto s = store.start();
-    EXPECT_TRUE(s->params.CheckBox[1]);
-    EXPECT_EQ(s->params.UpDown[8], 14);
+    EXPECT_TRUE(s->params.CheckBox[box::kPreferFrequentPairs]);
+    EXPECT_EQ(s->params.UpDown[spin::kRowCount], 14);
     EXPECT_EQ(s->rows[0].boxes[0], "17");
     EXPECT_EQ(s->rows[0].boxes[1], "");
     EXPECT_EQ(kotest::readFile(store.file()), damaged) << "reading leaves the file alone";
@@ -473,6 +487,6 @@ TEST(Settings, AStoreThatCannotBeOpenedLeavesTheDefaults) {
     QDir(store.dir.path()).mkdir(QStringLiteral("OrakelCH.reg"));  // a folder where the file should be
     auto s = store.start();
     EXPECT_EQ(s->TippTop, 53);
-    EXPECT_EQ(s->params.UpDown[8], 14);
+    EXPECT_EQ(s->params.UpDown[spin::kRowCount], 14);
     EXPECT_FALSE(writeSettings(*s, true, 700, 900));
 }

@@ -61,13 +61,13 @@ TEST(NumberDistribution, LeavesDatesAndKeepsCheckDrawingAndMarks) {
     f.state.Zahl = {0, 9, 8, 7, 6, 5, 4, 3, 2};
     ko::CheckDrawing before = f.state.Zahl;
     f.state.startupChartMarks();
-    f.state.statisticPage = QStringLiteral("TabSheet5");
+    f.state.requestPage(QStringLiteral("TabSheet5"));
     f.state.SpeedButton2Click();
     EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
     EXPECT_EQ(f.state.dfb, day(2021, 6, 9));
     EXPECT_EQ(f.state.Zahl, before);
     EXPECT_FALSE(f.state.Chart1.marksVisible);
-    EXPECT_TRUE(f.state.statisticPage.isEmpty());
+    EXPECT_TRUE(f.state.pageRequest().isEmpty());
 }
 
 // The day filter: Saturday and Sunday drawings with "Samstag Ziehungen", Wednesdays with "Mittwoch
@@ -81,8 +81,8 @@ TEST(NumberDistribution, DayFilter) {
     for (const Case& c : {Case{true, true, 5, 1, 1, 1, 1}, Case{true, false, 2, 1, 1, 0, 0},
                           Case{false, true, 2, 0, 0, 0, 1}, Case{false, false, 0, 0, 0, 0, 0}}) {
         WeekFixture f;
-        f.state.params.CheckBox[16] = c.saturday;
-        f.state.params.CheckBox[17] = c.wednesday;
+        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = c.saturday;
+        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = c.wednesday;
         f.state.SpeedButton2Click();
         SCOPED_TRACE(QStringLiteral("Sa %1 Mi %2").arg(c.saturday).arg(c.wednesday).toStdString());
         EXPECT_TRUE(f.state.Chart1.bottomTitle.contains(QStringLiteral("M1: %1 ").arg(c.drawings)));
@@ -173,7 +173,8 @@ TEST(SumDistribution, CountsAfterTheStartDateFromSmallestToLargestSum) {
 
 TEST(SumDistribution, EmptyRangeHasNoPoints) {
     WeekFixture f;
-    f.state.params.CheckBox[16] = f.state.params.CheckBox[17] = false;
+    f.state.params.CheckBox[ko::box::kSaturdayDrawings] =
+        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
     f.state.SpeedButton9Click();
     EXPECT_TRUE(f.state.Chart1.points.empty());
     EXPECT_FALSE(f.state.Chart1.axisFixed);

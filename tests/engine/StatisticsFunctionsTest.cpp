@@ -56,7 +56,7 @@ TEST(StatisticFunctions, GiveWhatTheButtonsShowForTheSameInputs) {
     const st::StatisticInput input{*snapshot, day(2021, 5, 29), day(2021, 6, 9), {false, true}, messages};
     for (const Case& c : kCases) {
         StatisticsFixture f(mixedWeeks(), QDate(2021, 5, 29), QDate(2021, 6, 9));
-        f.state.params.CheckBox[16] = false;
+        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = false;
         (f.state.*c.button)();
         if (c.chart) {
             expectSameChart(c.chart(input), f.state.Chart1, c.name);

@@ -39,7 +39,8 @@ TEST(JokerDigits, ModesAndPositions) {
     for (const Case& c : cases) {
         StatisticsFixture f(jokerHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
         // The day filter does not apply to the Joker digits.
-        f.state.params.CheckBox[16] = f.state.params.CheckBox[17] = false;
+        f.state.params.CheckBox[ko::box::kSaturdayDrawings] =
+            f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
         f.state.RadioGroup3 = c.mode;
         f.state.Chart1.bottomTitle = QStringLiteral("Chart1");
         f.state.Verteilung(c.position);
@@ -55,7 +56,7 @@ TEST(JokerDigits, ModesAndPositions) {
         EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("Chart1"));
         EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
         EXPECT_EQ(f.state.DateTimePicker2, day(2021, 6, 2));
-        EXPECT_TRUE(f.state.statisticPage.isEmpty());
+        EXPECT_TRUE(f.state.pageRequest().isEmpty());
     }
 }
 

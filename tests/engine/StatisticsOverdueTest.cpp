@@ -37,12 +37,12 @@ TEST(OverdueNumbers, CountsDrawingsBackSinceTheLastDrawnOrExtraNumber) {
     EXPECT_EQ(chart.bottomTitle, QStringLiteral("M28"));
     EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
     EXPECT_EQ(f.state.dfb, day(2021, 6, 9));
-    EXPECT_EQ(f.state.statisticPage, QStringLiteral("TabSheet5"));
+    EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 
 TEST(OverdueNumbers, SundayPassesWithTheSaturdayFilter) {
     StatisticsFixture f(overdueHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
-    f.state.params.CheckBox[17] = false;
+    f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
     f.state.Button5Click();
     EXPECT_EQ(bar(f.state.Chart1, 5), 1);  // the Sunday drawing is the newest of the two in range
     EXPECT_EQ(bar(f.state.Chart1, 3), 2);
@@ -92,8 +92,8 @@ TEST(LuckyFrequency, WeekdayRuleAndFixedStartDates) {
                           Case{QDate(2021, 6, 5), true, true, {0, 1, 0, 0, 0, 0}},  // the start date counts
                           Case{QDate(2021, 6, 6), true, true, {0, 0, 0, 0, 0, 0}}}) {
         StatisticsFixture f(luckyHistory(), c.start, QDate(2021, 6, 9));
-        f.state.params.CheckBox[16] = c.saturday;
-        f.state.params.CheckBox[17] = c.wednesday;
+        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = c.saturday;
+        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = c.wednesday;
         f.state.aktDatum = 77;
         f.state.SpeedButton3Click();
         SCOPED_TRACE(c.start.toString().toStdString());
@@ -103,7 +103,7 @@ TEST(LuckyFrequency, WeekdayRuleAndFixedStartDates) {
         EXPECT_EQ(f.state.Chart1.axisMax, *std::max_element(c.bars.begin(), c.bars.end()));
         EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M3"));
         EXPECT_EQ(f.state.aktDatum, 77);
-        EXPECT_TRUE(f.state.statisticPage.isEmpty());
+        EXPECT_TRUE(f.state.pageRequest().isEmpty());
     }
 }
 
@@ -111,7 +111,7 @@ TEST(LuckyFrequency, SuperseltenShowsTheChartPage) {
     StatisticsFixture f(luckyHistory(), QDate(1990, 3, 17), QDate(2021, 6, 9));
     f.state.SuperseltenClick();
     EXPECT_EQ(barValues(f.state.Chart1), (Bars{0, 2, 0, 0, 1, 0}));
-    EXPECT_EQ(f.state.statisticPage, QStringLiteral("TabSheet5"));
+    EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 
 // Tuesday 1 August 1995 (the fixed start, itself outside), then Wednesday, Saturday, Sunday, Wednesday.
@@ -136,7 +136,7 @@ TEST(LuckyOverdue, CountsDrawingsBackAfterTheLaterStart) {
           Case{QDate(1990, 3, 17), false, {2, 1, 2, 2, 2, 2}, day(1995, 8, 1)},
           Case{QDate(1995, 8, 9), true, {0, 0, 0, 0, 0, 0}, day(1995, 8, 9)}}) {
         StatisticsFixture f(luckyOverdueHistory(), c.start, QDate(1995, 8, 31));
-        f.state.params.CheckBox[16] = c.saturday;
+        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = c.saturday;
         f.state.dfb = 5;
         f.state.Button8Click();
         SCOPED_TRACE(c.start.toString().toStdString());
@@ -146,7 +146,7 @@ TEST(LuckyOverdue, CountsDrawingsBackAfterTheLaterStart) {
         EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M38"));
         EXPECT_EQ(f.state.aktDatum, c.aktDatum);
         EXPECT_EQ(f.state.dfb, 5);
-        EXPECT_TRUE(f.state.statisticPage.isEmpty());
+        EXPECT_TRUE(f.state.pageRequest().isEmpty());
     }
 }
 
@@ -154,7 +154,7 @@ TEST(LuckyOverdue, SpeedButton34ShowsTheChartPage) {
     StatisticsFixture f(luckyOverdueHistory(), QDate(1990, 3, 17), QDate(1995, 8, 31));
     f.state.SpeedButton34Click();
     EXPECT_EQ(barValues(f.state.Chart1), (Bars{4, 1, 4, 4, 4, 4}));
-    EXPECT_EQ(f.state.statisticPage, QStringLiteral("TabSheet5"));
+    EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(RealDrawings, NumberDistribution) {
 
 TEST_F(RealDrawings, SaturdaysOf2015) {
     auto f = fixture(QDate(2015, 1, 1), QDate(2015, 12, 31));
-    f->state.params.CheckBox[17] = false;
+    f->state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
     f->state.SpeedButton2Click();
     EXPECT_EQ(barValues(f->state.Chart1),
               (Bars{4, 5, 7, 8, 6, 12, 7, 6, 6, 8, 10, 3, 12, 13, 8,  7,  10, 9,  8, 6, 8,

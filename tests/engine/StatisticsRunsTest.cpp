@@ -56,7 +56,7 @@ TEST(ConsecutiveRuns, PairsTriplesAndQuadruples) {
         EXPECT_EQ(chart.bottomTitle, QLatin1String(c.title));
         EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
         EXPECT_EQ(f.state.dfb, c.storesEnd ? day(2021, 6, 9) : 5);
-        EXPECT_EQ(f.state.statisticPage, QStringLiteral("TabSheet5"));
+        EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
     }
 }
 
@@ -147,7 +147,7 @@ TEST(PerDrawing, OneDrawingOfSmallPrimes) {
         EXPECT_EQ(f.state.Chart1.axisMin, 0);
         EXPECT_EQ(f.state.Chart1.axisMax, 1);
         EXPECT_EQ(f.state.Zahl, (ko::CheckDrawing{0, 2, 3, 5, 7, 11, 13, 0, 4}));
-        EXPECT_EQ(f.state.statisticPage, QStringLiteral("TabSheet5"));
+        EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
     }
 }
 
@@ -179,7 +179,8 @@ TEST(PerDrawing, TwoDrawingsAfterTheStartDate) {
 
 TEST(PerDrawing, EmptyRangeShowsDashForThePercentage) {
     StatisticsFixture f(runHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
-    f.state.params.CheckBox[16] = f.state.params.CheckBox[17] = false;
+    f.state.params.CheckBox[ko::box::kSaturdayDrawings] =
+        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
     f.state.Button9Click();
     EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M44 0 M1. -% M45."));
     EXPECT_EQ(barValues(f.state.Chart1), Bars(7, 0));

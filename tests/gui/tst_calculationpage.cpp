@@ -76,17 +76,17 @@ void CalculationPageTest::everyParameterHasItsControl() {
 void CalculationPageTest::controlsWriteTheParameters() {
     FormFixture f;
     f.find<QCheckBox>("CheckBox2")->click();
-    QVERIFY(f.state().params.CheckBox[2]);
+    QVERIFY(f.state().params.CheckBox[ko::box::kPreferFrequent]);
     f.find<QSpinBox>("UpDown21")->setValue(250);
-    QCOMPARE(f.state().params.UpDown[21], 250);
+    QCOMPARE(f.state().params.UpDown[ko::spin::kRecentFirstDrawings], 250);
     f.find<QRadioButton>("RadioGroup1Item2")->click();
     QCOMPARE(f.state().params.RadioGroup1, 2);
     f.find<QSpinBox>("UpDown8")->setValue(6);
-    QCOMPARE(f.state().params.UpDown[8], 6);
+    QCOMPARE(f.state().params.UpDown[ko::spin::kRowCount], 6);
 
     // And the state shows in the controls.
-    f.state().params.CheckBox[29] = true;
-    f.state().params.UpDown[12] = 40;
+    f.state().params.CheckBox[ko::box::kAvoidMonths] = true;
+    f.state().params.UpDown[ko::spin::kFrequentBand] = 40;
     f.state().params.RadioGroup2 = 1;
     f.form->refresh();
     QVERIFY(f.find<QCheckBox>("CheckBox29")->isChecked());
@@ -153,7 +153,7 @@ void CalculationPageTest::UpDown7ChangingSetsTheBudgetFromThePositionBefore() {
     QCOMPARE(f.state().LaufMax, 50000);
     upDown7->setValue(1);
     QCOMPARE(f.state().LaufMax, 60000);
-    QCOMPARE(f.state().params.UpDown[7], 1);
+    QCOMPARE(f.state().params.UpDown[ko::spin::kRunsInThousands], 1);
 }
 
 void CalculationPageTest::aStoredValueShowsAndAChangedOneIsStored() {

@@ -250,7 +250,7 @@ void TForm1Test::theWeekdayFiltersSkipDrawings() {
     QCOMPARE(f.find<QCheckBox>("CheckBox16")->text(), QStringLiteral("Samstag Ziehungen"));
     QVERIFY(wednesday->isChecked());
     wednesday->click();
-    QVERIFY(!f.state().params.CheckBox[17]);
+    QVERIFY(!f.state().params.CheckBox[ko::box::kWednesdayDrawings]);
 
     auto* previous = f.find<QToolButton>("SpeedButton6");
     auto* next = f.find<QToolButton>("SpeedButton7");
@@ -264,7 +264,7 @@ void TForm1Test::theWeekdayFiltersSkipDrawings() {
     QCOMPARE(f.state().Position, 1);
 
     f.find<QCheckBox>("CheckBox16")->click();
-    QVERIFY(!f.state().params.CheckBox[16]);
+    QVERIFY(!f.state().params.CheckBox[ko::box::kSaturdayDrawings]);
 }
 
 void TForm1Test::evaluationIsForTheDateOfThePicker() {
@@ -300,7 +300,7 @@ void TForm1Test::theInternetOptionsWriteTheState() {
     QCOMPARE(s.ProxyPortEdit, QStringLiteral("3128"));
     QCOMPARE(s.ZWEIPREIS, QStringLiteral("0,75"));
     QCOMPARE(s.EINPREIS, QStringLiteral("1,25"));
-    QVERIFY(s.params.CheckBox[32]);
+    QVERIFY(s.params.CheckBox[ko::box::kSaturdaysOnly]);
 }
 
 void TForm1Test::linkLabelsOpenTheirAddress() {

@@ -70,7 +70,7 @@ void MainState::importDrawings(const QString& path) {
 
 void MainState::LosnummerClick(const std::optional<QString>& entered) {
     if (entered) LosNr = *entered;
-    LosnummerCaption = messages.text(12) + QStringLiteral(": ") + LosNr;
+    LosnummerCaption = messages.text(kReplayWordMessage) + QStringLiteral(": ") + LosNr;
 }
 
 }  // namespace ko

@@ -25,7 +25,7 @@ DrawingUpdate::DrawingUpdate(MainState& state, QObject* parent) : QObject(parent
 DrawingUpdate::~DrawingUpdate() {
     if (running()) {
         state_.updateRunning = false;
-        state_.SpeedButton8Visible = false;
+        state_.updateStopRequested = false;
     }
 }
 
@@ -52,14 +52,14 @@ UpdateStart DrawingUpdate::KugelOrakelClick(UpdateOrigin origin) {
     newest_ = 0;
     replyFailure_.clear();
     state_.updateRunning = true;
-    state_.SpeedButton8Visible = true;
+    state_.updateStopRequested = false;
     emit changed();
     return UpdateStart::Started;
 }
 
 void DrawingUpdate::SpeedButton8Click() {
-    if (!state_.updateRunning || !state_.SpeedButton8Visible) return;
-    state_.SpeedButton8Visible = false;
+    if (!state_.updateStopShown()) return;
+    state_.updateStopRequested = true;
     run_.stop();
     emit changed();
 }
@@ -99,9 +99,9 @@ QString DrawingUpdate::closingSentence() const {
 }
 
 void DrawingUpdate::onFinished(UpdateEnd end, double date, const QString& message, const QString& reason) {
-    bool stopped = !state_.SpeedButton8Visible;
+    bool stopped = state_.updateStopRequested;
     state_.updateRunning = false;
-    state_.SpeedButton8Visible = false;
+    state_.updateStopRequested = false;
     if (end == UpdateEnd::Completed && stopped) setPanel0(QString::fromUtf8(kStopped));
     if (end == UpdateEnd::Failed) {
         // Panel 0 no longer shows "Loading" of a request that failed, also while the message is open.

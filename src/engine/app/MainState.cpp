@@ -61,7 +61,8 @@ void MainState::loadMessages(const QString& languageCode) {
 }
 
 void MainState::updateLosnummerCaption() {
-    LosnummerCaption = LosNr.isEmpty() ? messages.text(54) : messages.text(12) + QStringLiteral(": ") + LosNr;
+    LosnummerCaption = LosNr.isEmpty() ? messages.text(kEnterReplayMessage)
+                                       : messages.text(kReplayWordMessage) + QStringLiteral(": ") + LosNr;
 }
 
 bool MainState::convertOldHistory() {

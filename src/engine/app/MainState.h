@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/Host.h"
 #include "core/Random.h"
@@ -34,6 +35,11 @@
 
 namespace ko {
 
+// Messages both the state and the windows show.
+inline constexpr int kReplayWordMessage = 12;       // "Replay"
+inline constexpr int kStopCalculationMessage = 16;  // "Berechnung stoppen": BitBtn4 while a calculation runs
+inline constexpr int kEnterReplayMessage = 54;      // "Replay-Nummer eingeben"
+
 // What a window hands the tip calculation.
 struct CalculationHooks {
     // Once per attempt, before it draws. The window lets pending events run here, and at most every 15 ms or
@@ -41,7 +47,7 @@ struct CalculationHooks {
     // Label28Click again, which asks the run to stop.
     std::function<void(const CalculationProgress&)> attempt;
     // The state changed visibly between attempts (statusPanel1, the rows, Chart1, the parameters, the page in
-    // calculationPage): repaint now.
+    // pageRequest): repaint now.
     std::function<void()> changed;
     // The number-choice dialog in list mode, when CheckBox20 is on: shows the choice (the normal cursor while
     // it is open) and says how it was left. Unset: answered with OK.
@@ -151,7 +157,9 @@ public:
     std::optional<QPoint> windowPosition;   // left and top as stored; none: where the desktop puts it
     bool updateRunning = false;             // a drawing update is under way
     bool settingsRead = false;              // start-up read the settings to their end
-    bool SpeedButton8Visible = false;       // the update's stop button; hiding it is the stop request
+    bool updateStopRequested = false;       // the user asked the update under way to stop
+    // The update's stop button SpeedButton8 shows while an update runs that was not asked to stop.
+    bool updateStopShown() const { return updateRunning && !updateStopRequested; }
 
     static constexpr int kEarliestStartDate = 32949;  // 17 March 1990
     // The public drawings the program ships, in the drawings-file format.
@@ -247,9 +255,15 @@ public:
     // The player's Replay number as entered, or nullopt when the input box was cancelled.
     void LosnummerClick(const std::optional<QString>& entered);
 
+    // --- the page to show ---
+    // The main page an operation asks the window to bring to the front ("TabSheet5" the chart, "TabSheet1"
+    // the rows): a statistic when it ends (empty: it keeps the page), the calculation and the analyses before
+    // they call `changed`. The window takes the request when it shows it.
+    const QString& pageRequest() const { return pageRequest_; }
+    void requestPage(const QString& page) { pageRequest_ = page; }
+    QString takePageRequest() { return std::exchange(pageRequest_, QString()); }
+
     // --- statistics: Chart1 (Series2) and, for the Joker digits, Chart2 (Series3) ---
-    // The page the last statistic asks the window to show ("TabSheet5"); empty when it keeps the page.
-    QString statisticPage;
     void startupChartMarks();   // start-up: the value marks of Chart1 off
     void SpeedButton2Click();   // distribution of the numbers
     void SpeedButton9Click();   // distribution of the sums
@@ -272,9 +286,6 @@ public:
     std::array<SpinnerRange, 22> spinners;
     // The number-choice dialog TForm6 of the row editor; it keeps its weights between uses.
     NumberChoice Form6;
-    // The page the calculation asks the window to bring to the front ("TabSheet5", "TabSheet1"); the window
-    // shows it when `changed` is called and clears it.
-    QString calculationPage;
     // What the last calculation ended with: its final pool (after the dialog) and its attempt counter.
     NumberPool calculationPool;
     int calculationAttempts = 0;
@@ -332,14 +343,11 @@ public:
     // message 34 and its cause tell.
     AnalysisReport BitBtn9Click(const InputBox& inputBox, const ReplayHooks& hooks = {});
     // "Historische Analyse beginnend ...": shows the drawing of the chosen date and asks for the threshold
-    // (replayPage asks for the tip page), then counts each drawing's numbers against the earlier and the
+    // (it requests the tip page), then counts each drawing's numbers against the earlier and the
     // next three drawings and writes "Test.rtf" into Home. Returns the report; none when the history file
     // was missing, a question was not answered with yes, or the run was stopped. Throws Error when the
     // threshold is not a whole number.
     AnalysisReport BitBtn19Click(const InputBox& inputBox, const ReplayHooks& hooks = {});
-    // The page an analysis asks the window to bring to the front when `changed` is called; the window clears
-    // it.
-    QString replayPage;
     // While the search or an analysis runs, the window keeps only its stop live.
     bool replayRunning() const { return replayRunning_; }
     // Asks a running search or analysis to stop after the drawing under way.
@@ -357,6 +365,7 @@ private:
     void showEvaluated(const TZiehung& z, const char* blanks);  // the evaluation's header texts
     void checkReplayAndJoker();
 
+    QString pageRequest_;
     std::optional<QDate> todayOverride_;
     std::unique_ptr<HistoryFile> history_;
     Calculation* calculation_ = nullptr;  // the run under way

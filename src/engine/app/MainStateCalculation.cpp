@@ -25,12 +25,15 @@ struct TemporaryControls {
     int UpDown4, UpDown5, UpDown6;
 
     explicit TemporaryControls(const Parameters& p)
-        : CheckBox8(p.CheckBox[8]), UpDown4(p.UpDown[4]), UpDown5(p.UpDown[5]), UpDown6(p.UpDown[6]) {}
+        : CheckBox8(p.CheckBox[box::kForcePair]),
+          UpDown4(p.UpDown[spin::kLastDrawingMax]),
+          UpDown5(p.UpDown[spin::kSecondLastDrawingMax]),
+          UpDown6(p.UpDown[spin::kRangeHits]) {}
     void applyTo(Parameters& p) const {
-        p.CheckBox[8] = CheckBox8;
-        p.UpDown[4] = UpDown4;
-        p.UpDown[5] = UpDown5;
-        p.UpDown[6] = UpDown6;
+        p.CheckBox[box::kForcePair] = CheckBox8;
+        p.UpDown[spin::kLastDrawingMax] = UpDown4;
+        p.UpDown[spin::kSecondLastDrawingMax] = UpDown5;
+        p.UpDown[spin::kRangeHits] = UpDown6;
     }
 };
 
@@ -41,7 +44,7 @@ public:
     RunScope(MainState& s, Calculation*& slot, const CalculationHooks& hooks)
         : s_(s), slot_(slot), hooks_(hooks), saved_(s.params) {
         s_.sortieren = false;
-        s_.LaufMax = s_.params.UpDown[7] * 1000;
+        s_.LaufMax = s_.params.UpDown[spin::kRunsInThousands] * 1000;
     }
     ~RunScope() {
         slot_ = nullptr;
@@ -76,7 +79,7 @@ CalculationEvents mirroredEvents(MainState& s, const CalculationHooks& hooks) {
         changed();
     };
     events.page = [&s, changed](const QString& page) {
-        s.calculationPage = page;
+        s.requestPage(page);
         changed();
     };
     events.rowsChanged = [&s, changed](const std::array<TipRow, 14>& rows) {
@@ -142,13 +145,13 @@ void MainState::SpeedButton13Click(const InputBox& inputBox) {
 
 void MainState::Button6Click() {
     Chart1.show(tipDistribution(rows, messages));
-    statisticPage = kChartPage;
+    requestPage(kChartPage);
 }
 
 int64_t MainState::MoeglicheReihenClick() {
     auto snapshot = history().exists() ? history().snapshot() : HistorySnapshot::fromRecords({}, {});
     std::optional<NumberPool> pool;
-    if (params.CheckBox[20]) pool = rechnenPool;
+    if (params.CheckBox[box::kShowNumberList]) pool = rechnenPool;
     int64_t count = possibleLines(params, snapshot, DateTimePicker2, DateTimePicker1, messages, pool);
     const QLocale german(QLocale::German, QLocale::Germany);
     statusPanel1 =
@@ -156,7 +159,7 @@ int64_t MainState::MoeglicheReihenClick() {
     return count;
 }
 
-void MainState::UpDown7Changing() { LaufMax = params.UpDown[7] * 1000; }
+void MainState::UpDown7Changing() { LaufMax = params.UpDown[spin::kRunsInThousands] * 1000; }
 
 void MainState::setSpinnerRange(int upDown, int min, int max) {
     spinners[upDown] = {min, max};
@@ -164,15 +167,21 @@ void MainState::setSpinnerRange(int upDown, int min, int max) {
 }
 
 void MainState::UpDown3MouseDown() {
-    setSpinnerRange(9, spinners[9].Min, params.UpDown[3]);
+    setSpinnerRange(spin::kMinOverlap, spinners[spin::kMinOverlap].Min, params.UpDown[spin::kMaxOverlap]);
     UpDown9MouseUp();
 }
 
-void MainState::UpDown9MouseUp() { setSpinnerRange(3, params.UpDown[9], spinners[3].Max); }
+void MainState::UpDown9MouseUp() {
+    setSpinnerRange(spin::kMaxOverlap, params.UpDown[spin::kMinOverlap], spinners[spin::kMaxOverlap].Max);
+}
 
-void MainState::UpDown15MouseDown() { setSpinnerRange(15, spinners[15].Min, 6 - params.UpDown[16]); }
+void MainState::UpDown15MouseDown() {
+    setSpinnerRange(spin::kMinEven, spinners[spin::kMinEven].Min, 6 - params.UpDown[spin::kMinOdd]);
+}
 void MainState::UpDown15MouseUp() { UpDown15MouseDown(); }
-void MainState::UpDown16MouseDown() { setSpinnerRange(16, spinners[16].Min, 6 - params.UpDown[15]); }
+void MainState::UpDown16MouseDown() {
+    setSpinnerRange(spin::kMinOdd, spinners[spin::kMinOdd].Min, 6 - params.UpDown[spin::kMinEven]);
+}
 void MainState::UpDown16MouseUp() { UpDown16MouseDown(); }
 
 void MainState::TippEditClick(int row, const RowEditorDialog& dialog) {

@@ -49,7 +49,7 @@ void MainState::Komplettcheck() {
 
 void MainState::checkReplayAndJoker() {
     LotLabel label{LosnummerCaption, LosnummerColour};
-    ko::checkReplayAndJoker({LosNr, replay, messages.text(12), jokerLots, Super6Zahl}, label);
+    ko::checkReplayAndJoker({LosNr, replay, messages.text(kReplayWordMessage), jokerLots, Super6Zahl}, label);
     LosnummerCaption = label.caption;
     LosnummerColour = label.colour;
 }

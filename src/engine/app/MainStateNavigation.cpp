@@ -20,7 +20,8 @@ void MainState::stepShown(int (*step)(const HistorySnapshot&, int, bool, bool)) 
     aktDatum = DateTimePicker2;
     auto snapshot = history().snapshot();
     if (!snapshot->empty()) {
-        Position = step(*snapshot, Position, params.CheckBox[16], params.CheckBox[17]);
+        Position = step(*snapshot, Position, params.CheckBox[box::kSaturdayDrawings],
+                        params.CheckBox[box::kWednesdayDrawings]);
         showDrawing(snapshot->records[Position]);
     }
     Komplettcheck();

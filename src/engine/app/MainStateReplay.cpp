@@ -119,8 +119,14 @@ SearchState MainState::SpeedButton4Click(const InputBox& inputBox, const ReplayH
     ReplayScope scope(replayRunning_, replayStop_);
     aktDatum = DateTimePicker2;
     dfb = DateTimePicker1;
-    SearchInput input{rows,      DateTimePicker2, DateTimePicker1, params.CheckBox[16], params.CheckBox[17],
-                      threshold, sortieren,       rowCheck};
+    SearchInput input{.rows = rows,
+                      .startDate = DateTimePicker2,
+                      .endDate = DateTimePicker1,
+                      .saturdays = params.CheckBox[box::kSaturdayDrawings],
+                      .wednesdays = params.CheckBox[box::kWednesdayDrawings],
+                      .threshold = threshold,
+                      .sortieren = sortieren,
+                      .rowCheck = rowCheck};
     SearchEvents events;
     events.drawing = [&](const SearchState& s) {
         applySearch(s, *snapshot);
@@ -147,7 +153,7 @@ SearchState MainState::SpeedButton4Click(const InputBox& inputBox, const ReplayH
 
 AnalysisReport MainState::BitBtn9Click(const InputBox& inputBox, const ReplayHooks& hooks) {
     // No interactive number list during the run.
-    KeptFlag numberList(params.CheckBox[20], false);
+    KeptFlag numberList(params.CheckBox[box::kShowNumberList], false);
     const double chosenDate = DateTimePicker1;
     if (!SpeedButton5Click()) return {};
     changed(hooks);
@@ -183,8 +189,16 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
     };
     events.calculation.status = [&](const QString& text) { statusPanel1 = text; };
     events.calculation.chart = [&](const ChartData& chart) { Chart1.show(chart); };
-    ParameterAnalysis run({params, rows, chosenDate, DateTimePicker1, DateTimePicker2, today(),
-                           static_cast<uint32_t>(*seed), snapshot, messages, rowCheck},
+    ParameterAnalysis run({.params = params,
+                           .rows = rows,
+                           .chosenDate = chosenDate,
+                           .shownDate = DateTimePicker1,
+                           .startDate = DateTimePicker2,
+                           .today = today(),
+                           .seed = static_cast<uint32_t>(*seed),
+                           .history = snapshot,
+                           .messages = messages,
+                           .rowCheck = rowCheck},
                           random, std::move(events));
     analysis = &run;
     ParameterAnalysisState result = run.run();
@@ -229,7 +243,7 @@ void MainState::applyNumberAnalysis(const NumberAnalysisState& a, const HistoryS
 
 AnalysisReport MainState::BitBtn19Click(const InputBox& inputBox, const ReplayHooks& hooks) {
     if (!SpeedButton5Click()) return {};
-    replayPage = kTipPage;
+    requestPage(kTipPage);
     changed(hooks);
     const int threshold =
         askThreshold(inputBox, messages.text(kThresholdCaption), messages.text(kNumberPrompt));
@@ -237,17 +251,17 @@ AnalysisReport MainState::BitBtn19Click(const InputBox& inputBox, const ReplayHo
     ReplayScope scope(replayRunning_, replayStop_);
     KeptRows userRows(rows);
     dfb = DateTimePicker1;
-    NumberAnalysisInput input{rows,
-                              Position,
-                              DateTimePicker1,
-                              aktDatum,
-                              Datum1,
-                              Zahl,
-                              DateTimePicker2,
-                              params.CheckBox[16],
-                              params.CheckBox[17],
-                              threshold,
-                              rowCheck};
+    NumberAnalysisInput input{.rows = rows,
+                              .position = Position,
+                              .picker = DateTimePicker1,
+                              .aktDatum = aktDatum,
+                              .Datum1 = Datum1,
+                              .Zahl = Zahl,
+                              .startDate = DateTimePicker2,
+                              .saturdays = params.CheckBox[box::kSaturdayDrawings],
+                              .wednesdays = params.CheckBox[box::kWednesdayDrawings],
+                              .threshold = threshold,
+                              .rowCheck = rowCheck};
     NumberAnalysisEvents events;
     events.pass = [&](const NumberAnalysisState& a) {
         applyNumberAnalysis(a, *snapshot);

@@ -3,6 +3,11 @@
 
 namespace ko {
 
+namespace {
+constexpr int kClearQuestion = 50;  // "Sollen alle nicht gesperrten Tipps gelöscht werden?"
+constexpr int kClearCaption = 51;   // "Tipps löschen"
+}  // namespace
+
 void MainState::setBoxText(int row, int box, const QString& text) {
     rows[row].boxes[box] = Edit1Change(text);
 }
@@ -22,7 +27,7 @@ void MainState::SpeedButton11Click() {
 }
 
 bool MainState::Loeschendertipp() {
-    if (!host.askYesNo(messages.text(50), messages.text(51))) return false;
+    if (!host.askYesNo(messages.text(kClearQuestion), messages.text(kClearCaption))) return false;
     SpeedButton11Click();
     return true;
 }

@@ -15,13 +15,17 @@ constexpr int kOutstanding = 1;  // RadioGroup3 "ausstehend"; any other index co
 // The statistic's input from the state: `start` (the start picker, or what the statistic makes of it) to the
 // end picker, with the day filter's boxes.
 StatisticInput inputOf(const MainState& s, const HistorySnapshot& history, double start) {
-    return {history, start, s.DateTimePicker1, {s.params.CheckBox[16], s.params.CheckBox[17]}, s.messages};
+    return {history,
+            start,
+            s.DateTimePicker1,
+            {s.params.CheckBox[box::kSaturdayDrawings], s.params.CheckBox[box::kWednesdayDrawings]},
+            s.messages};
 }
 
 // Shows a statistic's chart in Chart1; the page it asks for is the chart page or (empty) the current one.
 void show(MainState& s, ChartData chart, const QString& page) {
     s.Chart1.show(std::move(chart));
-    s.statisticPage = page;
+    s.requestPage(page);
 }
 
 // A statistic that visits each drawing of the range leaves the last one in the check drawing, the runs also
@@ -65,7 +69,7 @@ void MainState::SpeedButton3Click() {
 
 void MainState::SuperseltenClick() {
     SpeedButton3Click();
-    statisticPage = kChartPage;
+    requestPage(kChartPage);
 }
 
 void MainState::Button8Click() {
@@ -76,7 +80,7 @@ void MainState::Button8Click() {
 
 void MainState::SpeedButton34Click() {
     Button8Click();
-    statisticPage = kChartPage;
+    requestPage(kChartPage);
 }
 
 void MainState::Button2Click() { runVisiting(*this, pairs, false); }
@@ -98,7 +102,7 @@ void MainState::Verteilung(int position) {
         aktDatum = DateTimePicker2;
     JokerCount count = RadioGroup3 == kOutstanding ? JokerCount::Outstanding : JokerCount::HowOften;
     Chart2.show(jokerDigits(*snapshot, aktDatum, end, position, count, messages));
-    statisticPage.clear();
+    requestPage(QString());
 }
 
 }  // namespace ko

@@ -20,8 +20,9 @@ void MainState::SpeedButton16Click(const std::optional<QString>& path) {
 }
 
 QString MainState::BitBtn7Click() {
-    double next = nextDrawingDate(Datum1, params.CheckBox[16], params.CheckBox[17]);
-    return writePrintout(Home, rows, messages.text(24), next);
+    double next = nextDrawingDate(Datum1, params.CheckBox[box::kSaturdayDrawings],
+                                  params.CheckBox[box::kWednesdayDrawings]);
+    return writePrintout(Home, rows, messages.text(kRowWordMessage), next);
 }
 
 }  // namespace ko

@@ -1,4 +1,4 @@
-// Reading the settings at start-up and writing them at shutdown.
+// Reading the settings at start-up and writing them at shutdown, both driven by one table of the values.
 #include "app/Settings.h"
 
 #include <algorithm>
@@ -13,7 +13,58 @@ namespace ko {
 
 namespace {
 
-QString numbered(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
+// The steps of start-up reading, in their order. The values of A, B, C and D are read under one guard per
+// group; every other value stands alone.
+enum class Group {
+    NeuerSchein,
+    A,
+    RadioGroups,
+    B,
+    SlipSettings,
+    Losnummer,
+    C,
+    Browser,
+    D,
+    StartDate,
+    Servers
+};
+
+bool guardedAsOne(Group group) {
+    return group == Group::A || group == Group::B || group == Group::C || group == Group::D;
+}
+
+// What reading hands a value's field.
+struct ReadContext {
+    MainState& s;
+    const WindowCallbacks& window;
+    std::optional<int> left;  // the stored left, until top is read
+};
+
+// Where a value lives in the state. `read` gets the stored value already checked for its type (an int, a
+// QString or the day count as a double) and the member's number for a family; `write` gives what shutdown
+// stores, and is null for the window size, which shutdown takes from the window.
+struct Field {
+    void (*read)(ReadContext& c, int n, const QVariant& value);
+    QVariant (*write)(const MainState& s, int n);
+};
+
+// A family: one value per number, the key holding "%1" for the number.
+using Numbers = std::vector<int> (*)();
+
+struct Setting {
+    const char* key;
+    SettingType type;
+    Group group;
+    Field field;
+    Numbers numbers = nullptr;  // null: a single value
+    bool controls = false;      // a family of the main window's controls: listed before the single values
+    QVariant whenAbsent = {};   // set when the store lacks the value; invalid: the default stays
+    // Before the value is read; after it was read or found absent (not after a wrong type ended the step).
+    void (*before)(MainState& s) = nullptr;
+    void (*after)(MainState& s, int n) = nullptr;
+    // A stored value of another type: what it still means (the step ends either way).
+    void (*wrongType)(MainState& s, const QVariant& stored) = nullptr;
+};
 
 std::vector<int> checkBoxNumbers() {  // CheckBox21 is stored as "Browser"
     std::vector<int> numbers;
@@ -37,134 +88,47 @@ std::vector<int> editNumbers() {  // the 84 row boxes in ascending order
     return numbers;
 }
 
-// A stored value of another type than the one read: ends the reading of its group.
-struct WrongType {};
-
-class Reader {
-public:
-    explicit Reader(const SettingsValues& values) : values_(values) {}
-
-    std::optional<int> dword(const QString& name) const {
-        auto value = findSetting(values_, name);
-        if (!value) return std::nullopt;
-        if (value->typeId() != QMetaType::Int) throw WrongType{};
-        return value->toInt();
-    }
-    std::optional<bool> flag(const QString& name) const {
-        auto value = dword(name);
-        return value ? std::optional<bool>(*value != 0) : std::nullopt;
-    }
-    std::optional<QString> text(const QString& name) const {
-        auto value = findSetting(values_, name);
-        if (!value) return std::nullopt;
-        if (value->typeId() != QMetaType::QString) throw WrongType{};
-        return value->toString();
-    }
-    std::optional<double> date(const QString& name) const {
-        auto value = findSetting(values_, name);
-        if (!value) return std::nullopt;
-        if (value->typeId() != QMetaType::QByteArray) throw WrongType{};
-        auto days = dateFromBytes(value->toByteArray());
-        if (!days) throw WrongType{};
-        return days;
-    }
-
-private:
-    const SettingsValues& values_;
-};
-
-// One guarded step: the first value of the wrong type ends it quietly, the rest keep their defaults.
-template <typename Read>
-void guarded(Read&& read) {
-    try {
-        read();
-    } catch (const WrongType&) {
-    }
+std::vector<int> oneToThree() { return {1, 2, 3}; }
+std::vector<int> rowNumbers() {
+    std::vector<int> numbers;
+    for (int n = 1; n <= 14; ++n) numbers.push_back(n);
+    return numbers;
 }
 
-void readNeuerSchein(MainState& s, const Reader& r) {
-    try {
-        if (auto value = r.dword(QStringLiteral("NeuerSchein"))) s.neuerSchein = *value;
-    } catch (const WrongType&) {
-        // A text that reads as a true flag ("1", "True") still counts.
-        guarded([&] {
-            QString text = r.text(QStringLiteral("NeuerSchein")).value_or(QString());
-            auto number = toInt(text);
-            if ((number && *number != 0) ||
-                text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-                s.neuerSchein = 1;
-        });
-    }
+// The fields of a plain member: an int, a text.
+template <auto member>
+Field intField() {
+    return {[](ReadContext& c, int, const QVariant& v) { c.s.*member = v.toInt(); },
+            [](const MainState& s, int) { return QVariant(s.*member); }};
+}
+template <auto member>
+Field textField() {
+    return {[](ReadContext& c, int, const QVariant& v) { c.s.*member = v.toString(); },
+            [](const MainState& s, int) { return QVariant(s.*member); }};
 }
 
-void windowSizeRead(MainState& s, const WindowCallbacks& window) {
-    if (window.resizeWindow) window.resizeWindow(s.windowHeight, s.windowWidth);
+// No drawing would pass a day filter with both days off.
+void mendDayFilter(MainState& s, int n) {
+    if (n == 17 && !s.params.CheckBox[box::kSaturdayDrawings] && !s.params.CheckBox[box::kWednesdayDrawings])
+        s.params.CheckBox[box::kSaturdayDrawings] = s.params.CheckBox[box::kWednesdayDrawings] = true;
 }
 
-void readGroupA(MainState& s, const Reader& r, const WindowCallbacks& window) {
-    // The print offsets get their defaults only inside the group, so a group that ends early leaves them 0.
-    s.TippTop = 0;
-    s.TippLeft = 0;
-    guarded([&] {
-        for (int n : checkBoxNumbers()) {
-            if (auto on = r.flag(numbered("Chekcbox", n))) s.params.CheckBox[n] = *on;
-            // No drawing would pass a day filter with both days off.
-            if (n == 17 && !s.params.CheckBox[16] && !s.params.CheckBox[17])
-                s.params.CheckBox[16] = s.params.CheckBox[17] = true;
-        }
-        if (auto value = r.dword(QStringLiteral("Papierformat"))) s.Pageformat = *value;
-        s.Land = r.dword(QStringLiteral("Land")).value_or(1);
-        if (auto value = r.dword(QStringLiteral("height"))) {
-            s.windowHeight = *value;
-            windowSizeRead(s, window);
-        }
-        if (auto value = r.dword(QStringLiteral("width"))) {
-            s.windowWidth = *value;
-            windowSizeRead(s, window);
-        }
-        {
-            auto left = r.dword(QStringLiteral("left"));
-            auto top = r.dword(QStringLiteral("top"));
-            if (left && top) {
-                s.windowPosition = QPoint(*left, *top);
-                if (window.moveWindow) window.moveWindow(*s.windowPosition);
-            }
-        }
-        s.TippTop = 53;
-        s.TippLeft = 32;
-        if (auto value = r.dword(QStringLiteral("TippTop"))) s.TippTop = *value;
-        if (auto value = r.dword(QStringLiteral("TippLeft"))) s.TippLeft = *value;
-    });
+// A text that reads as a true flag ("1", "True") still counts.
+void neuerScheinFromText(MainState& s, const QVariant& stored) {
+    if (stored.typeId() != QMetaType::QString) return;
+    QString text = stored.toString();
+    auto number = toInt(text);
+    if ((number && *number != 0) || text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        s.neuerSchein = 1;
 }
 
-// A radio group keeps its item index between -1 (none) and its last item, as the control does.
-void readRadioGroups(MainState& s, const Reader& r) {
-    guarded([&] {
-        if (auto value = r.dword(QStringLiteral("RadioGroup1")))
-            s.params.RadioGroup1 = std::clamp(*value, -1, 2);
-    });
-    guarded([&] {
-        if (auto value = r.dword(QStringLiteral("RadioGroup2")))
-            s.params.RadioGroup2 = std::clamp(*value, -1, 4);
-    });
+void browserFromText(MainState& s, const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QString && !stored.toString().isEmpty())
+        s.params.CheckBox[box::kLinkPage] = false;
 }
 
-void readGroupB(MainState& s, const Reader& r) {
-    guarded([&] {
-        s.Sprache = r.dword(QStringLiteral("Sprache")).value_or(0);
-        for (int n : upDownNumbers())
-            if (auto value = r.dword(numbered("UpDown", n)))
-                s.params.UpDown[n] = std::clamp(*value, Parameters::UpDownMin[n], Parameters::UpDownMax[n]);
-        for (int n : editNumbers()) {
-            if (auto text = r.text(numbered("Edit", n))) {
-                auto [row, box] = rowBoxOf(n);
-                s.setBoxText(row, box, *text);
-            }
-        }
-        for (int n = 1; n <= 14; ++n)
-            if (auto text = r.text(numbered("Combobox", n))) s.setLuckyText(n - 1, *text);
-    });
-}
+// A start date that cannot be read, or one the picker refuses, becomes the earliest it allows.
+void earliestStartDate(MainState& s, const QVariant&) { s.DateTimePicker2 = MainState::kEarliestStartDate; }
 
 // Characters 1 to 6 go into the six boxes; a box whose character is missing or not a digit keeps 0.
 void setJokerDigits(JokerLot& lot, const QString& text) {
@@ -172,20 +136,235 @@ void setJokerDigits(JokerLot& lot, const QString& text) {
         lot.digits[p] = p < text.size() && text[p].isDigit() ? text[p].digitValue() : 0;
 }
 
-// Outside the groups each value stands alone: one of the wrong type keeps its default and start-up goes on.
-void readJokerSettings(MainState& s, const Reader& r) {
-    guarded([&] {
-        if (auto text = r.text(QStringLiteral("ScheinBild"))) s.ScheinBild = *text;
-    });
-    for (int k = 1; k <= 3; ++k)
-        guarded([&] {
-            if (auto on = r.flag(numbered("Joker", k))) s.jokerLots[k - 1].enabled = *on;
-        });
-    for (int k = 3; k >= 1; --k)
-        guarded([&] {
-            if (auto text = r.text(numbered("Joker", k) + QStringLiteral("Zahl")))
-                setJokerDigits(s.jokerLots[k - 1], *text);
-        });
+void resized(ReadContext& c) {
+    if (c.window.resizeWindow) c.window.resizeWindow(c.s.windowHeight, c.s.windowWidth);
+}
+
+// Every value the program stores, in the order start-up reads them. The families list before the single
+// values (settingNames).
+const std::vector<Setting>& settingsTable() {
+    using T = SettingType;
+    static const std::vector<Setting> table{
+        {.key = "NeuerSchein",
+         .type = T::Dword,
+         .group = Group::NeuerSchein,
+         .field = intField<&MainState::neuerSchein>(),
+         .wrongType = neuerScheinFromText},
+        {.key = "Chekcbox%1",
+         .type = T::Dword,
+         .group = Group::A,
+         .field = {[](ReadContext& c, int n, const QVariant& v) { c.s.params.CheckBox[n] = v.toInt() != 0; },
+                   [](const MainState& s, int n) { return QVariant(int(s.params.CheckBox[n])); }},
+         .numbers = checkBoxNumbers,
+         .controls = true,
+         .after = mendDayFilter},
+        {"Papierformat", T::Dword, Group::A, intField<&MainState::Pageformat>()},
+        {.key = "Land",
+         .type = T::Dword,
+         .group = Group::A,
+         .field = intField<&MainState::Land>(),
+         .whenAbsent = 1},
+        {"height",
+         T::Dword,
+         Group::A,
+         {[](ReadContext& c, int, const QVariant& v) {
+              c.s.windowHeight = v.toInt();
+              resized(c);
+          },
+          nullptr}},
+        {"width",
+         T::Dword,
+         Group::A,
+         {[](ReadContext& c, int, const QVariant& v) {
+              c.s.windowWidth = v.toInt();
+              resized(c);
+          },
+          nullptr}},
+        // The position counts only as a pair: the window moves when both were read.
+        {"left",
+         T::Dword,
+         Group::A,
+         {[](ReadContext& c, int, const QVariant& v) { c.left = v.toInt(); }, nullptr}},
+        {"top",
+         T::Dword,
+         Group::A,
+         {[](ReadContext& c, int, const QVariant& v) {
+              if (!c.left) return;
+              c.s.windowPosition = QPoint(*c.left, v.toInt());
+              if (c.window.moveWindow) c.window.moveWindow(*c.s.windowPosition);
+          },
+          nullptr}},
+        {.key = "TippTop",
+         .type = T::Dword,
+         .group = Group::A,
+         .field = intField<&MainState::TippTop>(),
+         .before =
+             [](MainState& s) {  // the print offsets get their defaults only here (see readSettings)
+                 s.TippTop = 53;
+                 s.TippLeft = 32;
+             }},
+        {"TippLeft", T::Dword, Group::A, intField<&MainState::TippLeft>()},
+        // A radio group keeps its item index between -1 (none) and its last item, as the control does.
+        {"RadioGroup1",
+         T::Dword,
+         Group::RadioGroups,
+         {[](ReadContext& c, int, const QVariant& v) {
+              c.s.params.RadioGroup1 = std::clamp(v.toInt(), -1, 2);
+          },
+          [](const MainState& s, int) { return QVariant(s.params.RadioGroup1); }}},
+        {"RadioGroup2",
+         T::Dword,
+         Group::RadioGroups,
+         {[](ReadContext& c, int, const QVariant& v) {
+              c.s.params.RadioGroup2 = std::clamp(v.toInt(), -1, 4);
+          },
+          [](const MainState& s, int) { return QVariant(s.params.RadioGroup2); }}},
+        {.key = "Sprache",
+         .type = T::Dword,
+         .group = Group::B,
+         .field = intField<&MainState::Sprache>(),
+         .whenAbsent = 0},
+        {"UpDown%1",
+         T::Dword,
+         Group::B,
+         {[](ReadContext& c, int n, const QVariant& v) {
+              c.s.params.UpDown[n] =
+                  std::clamp(v.toInt(), Parameters::UpDownMin[n], Parameters::UpDownMax[n]);
+          },
+          [](const MainState& s, int n) { return QVariant(s.params.UpDown[n]); }},
+         upDownNumbers,
+         true},
+        {"Edit%1",
+         T::String,
+         Group::B,
+         {[](ReadContext& c, int n, const QVariant& v) {
+              auto [row, box] = rowBoxOf(n);
+              c.s.setBoxText(row, box, v.toString());
+          },
+          [](const MainState& s, int n) {
+              auto [row, box] = rowBoxOf(n);
+              return QVariant(s.rows[row].boxes[box]);
+          }},
+         editNumbers,
+         true},
+        {"Combobox%1",
+         T::String,
+         Group::B,
+         {[](ReadContext& c, int n, const QVariant& v) { c.s.setLuckyText(n - 1, v.toString()); },
+          [](const MainState& s, int n) { return QVariant(s.rows[n - 1].lucky); }},
+         rowNumbers,
+         true},
+        {"ScheinBild", T::String, Group::SlipSettings, textField<&MainState::ScheinBild>()},
+        {"Joker%1",
+         T::Dword,
+         Group::SlipSettings,
+         {[](ReadContext& c, int n, const QVariant& v) { c.s.jokerLots[n - 1].enabled = v.toInt() != 0; },
+          [](const MainState& s, int n) { return QVariant(int(s.jokerLots[n - 1].enabled)); }},
+         oneToThree},
+        {"Joker%1Zahl",
+         T::String,
+         Group::SlipSettings,
+         {[](ReadContext& c, int n, const QVariant& v) {
+              setJokerDigits(c.s.jokerLots[n - 1], v.toString());
+          },
+          [](const MainState& s, int n) { return QVariant(lotText(s.jokerLots[n - 1].digits)); }},
+         oneToThree},
+        {.key = "Losnummer",
+         .type = T::String,
+         .group = Group::Losnummer,
+         .field = textField<&MainState::LosNr>(),
+         .whenAbsent = QString()},
+        {"ZWEIPREIS", T::String, Group::C, textField<&MainState::ZWEIPREIS>()},
+        {"EINPREIS", T::String, Group::C, textField<&MainState::EINPREIS>()},
+        {.key = "Browser",
+         .type = T::Dword,
+         .group = Group::Browser,
+         .field = {[](ReadContext& c, int, const QVariant& v) {
+                       c.s.params.CheckBox[box::kLinkPage] = v.toInt() != 0;
+                   },
+                   [](const MainState& s, int) { return QVariant(int(s.params.CheckBox[box::kLinkPage])); }},
+         .wrongType = browserFromText},
+        {"URLEdit", T::String, Group::D, textField<&MainState::URLEdit>()},
+        {"ProxyHostEdit", T::String, Group::D, textField<&MainState::ProxyHostEdit>()},
+        {"ProxyPortEdit", T::String, Group::D, textField<&MainState::ProxyPortEdit>()},
+        {.key = "DateTimePicker2",
+         .type = T::Date,
+         .group = Group::StartDate,
+         .field = {[](ReadContext& c, int, const QVariant& v) {
+                       if (!c.s.setDateTimePicker2(v.toDouble())) earliestStartDate(c.s, v);
+                   },
+                   [](const MainState& s, int) { return QVariant(dateBytes(s.DateTimePicker2)); }},
+         .wrongType = earliestStartDate},
+        {.key = "Server",
+         .type = T::String,
+         .group = Group::Servers,
+         .field = textField<&MainState::Server>(),
+         .whenAbsent = QString()},
+        {"ScriptServer", T::String, Group::Servers, textField<&MainState::ScriptServer>()},
+    };
+    return table;
+}
+
+QString keyOf(const Setting& setting, int n) {
+    QString key = QString::fromLatin1(setting.key);
+    return setting.numbers ? key.arg(n) : key;
+}
+
+std::vector<int> numbersOf(const Setting& setting) {
+    return setting.numbers ? setting.numbers() : std::vector{0};
+}
+
+// A stored value of another type than the one read: ends the reading of its step.
+struct WrongType {
+    QVariant stored;
+};
+
+// The stored value under this name as its type reads it (a date as its day count); nullopt when absent.
+std::optional<QVariant> readValue(const SettingsValues& values, const QString& name, SettingType type) {
+    auto value = findSetting(values, name);
+    if (!value) return std::nullopt;
+    switch (type) {
+        case SettingType::Dword:
+            if (value->typeId() != QMetaType::Int) throw WrongType{*value};
+            return value->toInt();
+        case SettingType::String:
+            if (value->typeId() != QMetaType::QString) throw WrongType{*value};
+            return value->toString();
+        case SettingType::Date:
+            if (value->typeId() != QMetaType::QByteArray) throw WrongType{*value};
+            if (auto days = dateFromBytes(value->toByteArray())) return *days;
+            throw WrongType{*value};
+    }
+    return std::nullopt;
+}
+
+void readOne(ReadContext& c, const SettingsValues& values, const Setting& setting, int n) {
+    if (setting.before) setting.before(c.s);
+    if (auto value = readValue(values, keyOf(setting, n), setting.type))
+        setting.field.read(c, n, *value);
+    else if (setting.whenAbsent.isValid())
+        setting.field.read(c, n, setting.whenAbsent);
+    if (setting.after) setting.after(c.s, n);
+}
+
+// One step of start-up reading. In a guarded group the first value of the wrong type ends the group quietly
+// and the values after it keep their defaults; a value alone ends only itself.
+void readGroup(ReadContext& c, const SettingsValues& values, Group group) {
+    const bool asOne = guardedAsOne(group);
+    try {
+        for (const Setting& setting : settingsTable()) {
+            if (setting.group != group) continue;
+            for (int n : numbersOf(setting)) {
+                try {
+                    readOne(c, values, setting, n);
+                } catch (const WrongType& wrong) {
+                    if (setting.wrongType) setting.wrongType(c.s, wrong.stored);
+                    if (asOne) throw;
+                }
+            }
+        }
+    } catch (const WrongType&) {
+    }
 }
 
 void applyLanguage(MainState& s, const WindowCallbacks& window) {
@@ -201,117 +380,20 @@ void applyLanguage(MainState& s, const WindowCallbacks& window) {
     }
 }
 
-void readLosnummer(MainState& s, const Reader& r) {
-    guarded([&] { s.LosNr = r.text(QStringLiteral("Losnummer")).value_or(QString()); });
-    s.updateLosnummerCaption();
-}
-
-void readGroupC(MainState& s, const Reader& r) {
-    guarded([&] {
-        if (auto text = r.text(QStringLiteral("ZWEIPREIS"))) s.ZWEIPREIS = *text;
-        if (auto text = r.text(QStringLiteral("EINPREIS"))) s.EINPREIS = *text;
-    });
-}
-
-void readBrowser(MainState& s, const Reader& r) {
-    const QString name = QStringLiteral("Browser");
-    try {
-        if (auto on = r.flag(name)) s.params.CheckBox[21] = *on;
-    } catch (const WrongType&) {
-        guarded([&] {
-            if (!r.text(name).value_or(QString()).isEmpty()) s.params.CheckBox[21] = false;
-        });
-    }
-}
-
-void readGroupD(MainState& s, const Reader& r) {
-    // A value of the wrong type ends the group, and the box keeps the maker's address as when it is absent.
-    s.URLEdit = QString::fromLatin1(kMakerWebAddress);
-    guarded([&] {
-        if (auto text = r.text(QStringLiteral("URLEdit"))) s.URLEdit = *text;
-        if (auto text = r.text(QStringLiteral("ProxyHostEdit"))) s.ProxyHostEdit = *text;
-        if (auto text = r.text(QStringLiteral("ProxyPortEdit"))) s.ProxyPortEdit = *text;
-    });
-    guarded([&] { s.Server = r.text(QStringLiteral("Server")).value_or(QString()); });
-    guarded([&] {
-        if (auto text = r.text(QStringLiteral("ScriptServer"))) s.ScriptServer = *text;
-    });
-}
-
-// A start date that cannot be read, or one the picker refuses, becomes the earliest it allows.
-void readStartDate(MainState& s, const Reader& r) {
-    try {
-        auto days = r.date(QStringLiteral("DateTimePicker2"));
-        if (days && !s.setDateTimePicker2(*days)) throw WrongType{};
-    } catch (const WrongType&) {
-        s.DateTimePicker2 = MainState::kEarliestStartDate;
-    }
-}
-
 // Start-up steps 6 to 8.
 void finishStartupSettings(MainState& s) {
     if (s.DateTimePicker2 > s.today() - 7) s.DateTimePicker2 = MainState::kEarliestStartDate;
-    s.LaufMax = s.params.UpDown[7] * 1000;
+    s.LaufMax = s.params.UpDown[spin::kRunsInThousands] * 1000;
     if (s.ProxyHostEdit.isEmpty()) s.ProxyPortEdit = QStringLiteral("80");
 }
 
-void addFamilies(SettingsValues& v, const MainState& s) {
-    for (int n : checkBoxNumbers()) v[numbered("Chekcbox", n)] = int(s.params.CheckBox[n]);
-    for (int n : upDownNumbers()) v[numbered("UpDown", n)] = s.params.UpDown[n];
-    for (int n : editNumbers()) {
-        auto [row, box] = rowBoxOf(n);
-        v[numbered("Edit", n)] = s.rows[row].boxes[box];
-    }
-    for (int n = 1; n <= 14; ++n) v[numbered("Combobox", n)] = s.rows[n - 1].lucky;
-}
-
-void addSingleValues(SettingsValues& v, const MainState& s) {
-    v[QStringLiteral("NeuerSchein")] = s.neuerSchein;
-    v[QStringLiteral("Papierformat")] = s.Pageformat;
-    v[QStringLiteral("Land")] = s.Land;
-    v[QStringLiteral("TippTop")] = s.TippTop;
-    v[QStringLiteral("TippLeft")] = s.TippLeft;
-    v[QStringLiteral("RadioGroup1")] = s.params.RadioGroup1;
-    v[QStringLiteral("RadioGroup2")] = s.params.RadioGroup2;
-    v[QStringLiteral("Sprache")] = s.Sprache;
-    v[QStringLiteral("ScheinBild")] = s.ScheinBild;
-    for (int k = 1; k <= 3; ++k) {
-        v[numbered("Joker", k)] = int(s.jokerLots[k - 1].enabled);
-        v[numbered("Joker", k) + QStringLiteral("Zahl")] = lotText(s.jokerLots[k - 1].digits);
-    }
-    v[QStringLiteral("Losnummer")] = s.LosNr;
-    v[QStringLiteral("ZWEIPREIS")] = s.ZWEIPREIS;
-    v[QStringLiteral("EINPREIS")] = s.EINPREIS;
-    v[QStringLiteral("Browser")] = int(s.params.CheckBox[21]);
-    v[QStringLiteral("URLEdit")] = s.URLEdit;
-    v[QStringLiteral("ProxyHostEdit")] = s.ProxyHostEdit;
-    v[QStringLiteral("ProxyPortEdit")] = s.ProxyPortEdit;
-    v[QStringLiteral("DateTimePicker2")] = dateBytes(s.DateTimePicker2);
-    v[QStringLiteral("Server")] = s.Server;
-    v[QStringLiteral("ScriptServer")] = s.ScriptServer;
-}
-
 std::vector<SettingName> makeSettingNames() {
-    std::vector<SettingName> names;
-    const auto add = [&](const QString& name, SettingType type) { names.push_back({name, type}); };
-    for (int n : checkBoxNumbers()) add(numbered("Chekcbox", n), SettingType::Dword);
-    for (int n : upDownNumbers()) add(numbered("UpDown", n), SettingType::Dword);
-    for (int n : editNumbers()) add(numbered("Edit", n), SettingType::String);
-    for (int n = 1; n <= 14; ++n) add(numbered("Combobox", n), SettingType::String);
-    for (const char* name : {"NeuerSchein", "Papierformat", "Land", "height", "width", "left", "top",
-                             "TippTop", "TippLeft", "RadioGroup1", "RadioGroup2", "Sprache"})
-        add(QLatin1String(name), SettingType::Dword);
-    add(QStringLiteral("ScheinBild"), SettingType::String);
-    for (const char* name : {"Joker1", "Joker2", "Joker3"}) add(QLatin1String(name), SettingType::Dword);
-    for (const char* name : {"Joker1Zahl", "Joker2Zahl", "Joker3Zahl", "Losnummer", "ZWEIPREIS", "EINPREIS"})
-        add(QLatin1String(name), SettingType::String);
-    add(QStringLiteral("Browser"), SettingType::Dword);
-    for (const char* name : {"URLEdit", "ProxyHostEdit", "ProxyPortEdit"})
-        add(QLatin1String(name), SettingType::String);
-    add(QStringLiteral("DateTimePicker2"), SettingType::Date);
-    add(QStringLiteral("Server"), SettingType::String);
-    add(QStringLiteral("ScriptServer"), SettingType::String);
-    return names;
+    std::vector<SettingName> families, singles;
+    for (const Setting& setting : settingsTable())
+        for (int n : numbersOf(setting))
+            (setting.controls ? families : singles).push_back({keyOf(setting, n), setting.type});
+    families.insert(families.end(), singles.begin(), singles.end());
+    return families;
 }
 
 }  // namespace
@@ -336,20 +418,28 @@ void startupSettings(MainState& state, const WindowCallbacks& window) {
 }
 
 void readSettings(MainState& s, const SettingsValues& values, const WindowCallbacks& window) {
-    Reader r(values);
+    ReadContext c{s, window};
+    const auto read = [&](Group group) { readGroup(c, values, group); };
     s.sortieren = false;  // the complete check waits until the rows and the controls are filled
-    readNeuerSchein(s, r);
-    readGroupA(s, r, window);
-    readRadioGroups(s, r);
-    readGroupB(s, r);
-    readJokerSettings(s, r);
+    read(Group::NeuerSchein);
+    // The print offsets get their defaults only inside group A, so a group that ends early leaves them 0.
+    s.TippTop = 0;
+    s.TippLeft = 0;
+    read(Group::A);
+    read(Group::RadioGroups);
+    read(Group::B);
+    read(Group::SlipSettings);
     applyLanguage(s, window);
-    readLosnummer(s, r);
-    readGroupC(s, r);
-    readBrowser(s, r);
+    read(Group::Losnummer);
+    s.updateLosnummerCaption();
+    read(Group::C);
+    read(Group::Browser);
     s.sortieren = true;
-    readGroupD(s, r);
-    readStartDate(s, r);
+    // A value of the wrong type ends group D, and the box keeps the maker's address as when it is absent.
+    s.URLEdit = QString::fromLatin1(kMakerWebAddress);
+    read(Group::D);
+    read(Group::StartDate);
+    read(Group::Servers);
     finishStartupSettings(s);
     s.settingsRead = true;
 }
@@ -357,8 +447,10 @@ void readSettings(MainState& s, const SettingsValues& values, const WindowCallba
 SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int height, int width,
                                QPoint position) {
     SettingsValues values;
-    addFamilies(values, state);
-    addSingleValues(values, state);
+    for (const Setting& setting : settingsTable()) {
+        if (!setting.field.write) continue;
+        for (int n : numbersOf(setting)) values[keyOf(setting, n)] = setting.field.write(state, n);
+    }
     if (windowNormal) {
         values[QStringLiteral("height")] = height;
         values[QStringLiteral("width")] = width;

@@ -62,7 +62,7 @@ ParameterAnalysisState ParameterAnalysis::run() {
     for (double previous = in_.today, current = in_.chosenDate; previous != current && !stop_;) {
         previous = current;
         random_.seed(in_.seed);
-        if (!in_.params.CheckBox[31] || gewinn > 0) computeRows(s);
+        if (!in_.params.CheckBox[box::kRecomputeOnlyAfterThree] || gewinn > 0) computeRows(s);
         if (stop_ || !evaluateNext(s, gewinn)) break;
         current = s.picker;
         if (events_.step && !events_.step(s)) stop_ = true;
@@ -82,7 +82,8 @@ void ParameterAnalysis::computeRows(ParameterAnalysisState& s) {
 
 bool ParameterAnalysis::evaluateNext(ParameterAnalysisState& s, int& gewinn) {
     const auto& records = in_.history->records;
-    const bool everyDrawing = in_.params.CheckBox[16] && in_.params.CheckBox[17];
+    const bool everyDrawing =
+        in_.params.CheckBox[box::kSaturdayDrawings] && in_.params.CheckBox[box::kWednesdayDrawings];
     EvaluatedDrawing next = evaluatedDrawing(records, roundHalfEven(s.picker + (everyDrawing ? 3 : 6)));
     // Without a drawing to show (an empty history) the picker would never reach the newest drawing.
     if (!next.shown) return false;

@@ -134,7 +134,7 @@ struct Calculation::Run {
         return {*in.history,
                 in.startDate,
                 out.endDate,
-                {in.params.CheckBox[16], in.params.CheckBox[17]},
+                {in.params.CheckBox[box::kSaturdayDrawings], in.params.CheckBox[box::kWednesdayDrawings]},
                 in.messages};
     }
 
@@ -150,7 +150,7 @@ struct Calculation::Run {
         PoolBuilderHooks hooks{[this](PoolStatistic which) { return showStatistic(which); },
                                [this](const QString& text) { status(text); }};
         out.pool = buildNumberPool(in.params, reference, in.messages, hooks);
-        if (in.params.CheckBox[20] && ev.chooseNumbers) {
+        if (in.params.CheckBox[box::kShowNumberList] && ev.chooseNumbers) {
             page(kTipPage);
             NumberChoice choice = listModeChoice(out.pool);
             switch (ev.chooseNumbers(choice)) {
@@ -172,14 +172,14 @@ struct Calculation::Run {
     // Step 11.4, rows 3 to 14: the limits the end of the budget loosens (row 8 only half of them).
     void budgetChanges(int r) {
         if (r < 3) return;
-        if (attempts == LaufMax - 20000) params.UpDown[6] = 6;
+        if (attempts == LaufMax - 20000) params.UpDown[spin::kRangeHits] = 6;
         if (attempts == LaufMax - 10000) {
-            params.UpDown[5] = 2;
-            if (r != 8) params.UpDown[4] = 1;
+            params.UpDown[spin::kSecondLastDrawingMax] = 2;
+            if (r != 8) params.UpDown[spin::kLastDrawingMax] = 1;
         }
         if (attempts == LaufMax - 5000) {
-            if (r != 8) params.UpDown[5] = 3;
-            params.UpDown[4] = 2;
+            if (r != 8) params.UpDown[spin::kSecondLastDrawingMax] = 3;
+            params.UpDown[spin::kLastDrawingMax] = 2;
         }
         if (attempts == LaufMax - 20000 || attempts == LaufMax - 10000 || attempts == LaufMax - 5000)
             parametersChanged();
@@ -201,8 +201,8 @@ struct Calculation::Run {
         if (ev.attempt) ev.attempt(progress);
         ++attempts;
         progress.attempts = attempts;
-        if (attempts == LaufMax / 2 && params.CheckBox[8]) {
-            params.CheckBox[8] = false;
+        if (attempts == LaufMax / 2 && params.CheckBox[box::kForcePair]) {
+            params.CheckBox[box::kForcePair] = false;
             parametersChanged();
         }
         budgetChanges(r);
@@ -220,7 +220,7 @@ struct Calculation::Run {
     }
 
     QString luckyNumber() {
-        if (!params.CheckBox[33]) return QStringLiteral("-");
+        if (!params.CheckBox[box::kLuckyNumbers]) return QStringLiteral("-");
         switch (params.RadioGroup1) {
             case 0:
                 return QString::number(random.next(6) + 1);
@@ -240,7 +240,7 @@ struct Calculation::Run {
 
     RowValues unlockedRow(int r, TipRow& row) {
         RowValues c{};
-        bool asked = r == 1 || r - 1 < params.UpDown[8];
+        bool asked = r == 1 || r - 1 < params.UpDown[spin::kRowCount];
         if (!out.poolTooSmall && attempts < LaufMax && asked) {
             CalculationProgress progress{r, {}, attempts, &in.messages};
             bool passed = false;
@@ -271,7 +271,8 @@ struct Calculation::Run {
 
     CalculationOutcome run() {
         if (QString error = lockedRowError(rows); !error.isEmpty()) throw Error(error);
-        const bool saturdays = in.params.CheckBox[16], wednesdays = in.params.CheckBox[17];
+        const bool saturdays = in.params.CheckBox[box::kSaturdayDrawings],
+                   wednesdays = in.params.CheckBox[box::kWednesdayDrawings];
         ReferencePoint point = referenceDrawings(*in.history, in.endDate, saturdays, wednesdays);
         out.endDate = point.endDate;
         reference = point.drawings;
@@ -283,7 +284,7 @@ struct Calculation::Run {
             return std::move(out);
         }
         out.poolTooSmall = distinctNumbers(out.pool) < 6;
-        LaufMax = in.params.UpDown[7] * 1000;
+        LaufMax = in.params.UpDown[spin::kRunsInThousands] * 1000;
         filters = std::make_unique<RowFilters>(in.history, in.startDate, out.endDate, reference, in.params);
         for (int r = 1; r <= 14; ++r) computeRow(r);
         return finish();

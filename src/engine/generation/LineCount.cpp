@@ -152,7 +152,7 @@ class LineCounter {
 public:
     LineCounter(const Parameters& p, uint64_t poolMask, const RowFilters& filters)
         : p_(p), numbers_(numbersOf(poolMask)) {
-        const int z = p.CheckBox[35] ? 7 : 6;
+        const int z = p.CheckBox[box::kCountExtraNumber] ? 7 : 6;
         for (size_t d = 0; d < 3; ++d) {
             const auto [checkBox, upDown] = kReferenceLimits[d];
             limit_[d] = p.CheckBox[checkBox] && p.UpDown[upDown] > 0 ? p.UpDown[upDown] : 7;
@@ -161,16 +161,18 @@ public:
                 if (v >= 1 && v <= 42) ++overlapWeight_[d][v];
             }
         }
-        if (!p.CheckBox[28]) return;
+        if (!p.CheckBox[box::kNoHitsRecentSecond]) return;
         historyTests_ = true;
-        const bool extra = p.CheckBox[35];
-        marks_.addTest(filters.history(), filters.lastDrawingsWindow(p.UpDown[18]), p.UpDown[17], extra,
-                       poolMask);
-        if (p.CheckBox[34])
-            marks_.addTest(filters.history(), filters.lastDrawingsWindow(p.UpDown[21]), p.UpDown[20], extra,
+        const bool extra = p.CheckBox[box::kCountExtraNumber];
+        marks_.addTest(filters.history(), filters.lastDrawingsWindow(p.UpDown[spin::kRecentSecondDrawings]),
+                       p.UpDown[spin::kRecentSecondHits], extra, poolMask);
+        if (p.CheckBox[box::kNoHitsRecentFirst])
+            marks_.addTest(filters.history(),
+                           filters.lastDrawingsWindow(p.UpDown[spin::kRecentFirstDrawings]),
+                           p.UpDown[spin::kRecentFirstHits], extra, poolMask);
+        if (p.CheckBox[box::kNoHitsInRange])
+            marks_.addTest(filters.history(), filters.statisticsWindow(), p.UpDown[spin::kRangeHits], extra,
                            poolMask);
-        if (p.CheckBox[9])
-            marks_.addTest(filters.history(), filters.statisticsWindow(), p.UpDown[6], extra, poolMask);
     }
 
     int64_t count() {
@@ -194,7 +196,7 @@ private:
             const int n = numbers_[i];
             Level next = at;
             if (!take(depth, n, next)) continue;
-            if (next.sum > p_.UpDown[2]) return;  // larger numbers only raise the sum
+            if (next.sum > p_.UpDown[spin::kMaxSum]) return;  // larger numbers only raise the sum
             line_[depth] = n;
             if (depth == 5)
                 countLine(next);
@@ -207,7 +209,7 @@ private:
     bool take(int depth, int n, Level& l) const {
         const bool follows = depth > 0 && line_[depth - 1] + 1 == n;
         l.run = follows ? l.run + 1 : 1;
-        if (p_.CheckBox[18] && l.run >= 3) return false;
+        if (p_.CheckBox[box::kNoRunsOfThree] && l.run >= 3) return false;
         l.pair = l.pair || follows;
         l.sum += n;
         l.even += n % 2 == 0;
@@ -223,13 +225,13 @@ private:
     }
 
     void countLine(const Level& l) {
-        if (l.sum < p_.UpDown[1]) return;
-        if (p_.CheckBox[8] && !l.pair) return;
-        if (p_.CheckBox[25] && l.even < p_.UpDown[15]) return;
-        if (p_.CheckBox[26] && 6 - l.even < p_.UpDown[16]) return;
+        if (l.sum < p_.UpDown[spin::kMinSum]) return;
+        if (p_.CheckBox[box::kForcePair] && !l.pair) return;
+        if (p_.CheckBox[box::kMinEven] && l.even < p_.UpDown[spin::kMinEven]) return;
+        if (p_.CheckBox[box::kMinOdd] && 6 - l.even < p_.UpDown[spin::kMinOdd]) return;
         if (historyTests_) {
             if (marks_.anyLinesRuledOut() && marks_.lineRuledOut(l.rank)) return;
-            if (p_.CheckBox[22] && l.primes < p_.UpDown[10]) return;
+            if (p_.CheckBox[box::kMinPrimes] && l.primes < p_.UpDown[spin::kMinPrimes]) return;
         }
         ++count_;
     }
@@ -253,7 +255,8 @@ int64_t countLines(const Parameters& params, uint64_t poolMask, const RowFilters
 int64_t possibleLines(const Parameters& params, std::shared_ptr<const HistorySnapshot> history,
                       double startDate, double endDate, const MessageList& messages,
                       const std::optional<NumberPool>& pool) {
-    const bool saturdays = params.CheckBox[16], wednesdays = params.CheckBox[17];
+    const bool saturdays = params.CheckBox[box::kSaturdayDrawings],
+               wednesdays = params.CheckBox[box::kWednesdayDrawings];
     ReferencePoint reference = referenceDrawings(*history, endDate, saturdays, wednesdays);
     const statistics::StatisticInput input{
         *history, startDate, reference.endDate, {saturdays, wednesdays}, messages};

@@ -38,12 +38,12 @@ struct GroupOption {
     int frequentCheckBox;  // the option of the same size whose chart a rare option reuses
 };
 constexpr std::array<GroupOption, 6> kGroupOptions{{
-    {1, PoolStatistic::Pairs, 2, false, 1},
-    {11, PoolStatistic::Pairs, 2, true, 1},
-    {6, PoolStatistic::Triples, 3, false, 6},
-    {12, PoolStatistic::Triples, 3, true, 6},
-    {7, PoolStatistic::Quadruples, 4, false, 7},
-    {13, PoolStatistic::Quadruples, 4, true, 7},
+    {box::kPreferFrequentPairs, PoolStatistic::Pairs, 2, false, box::kPreferFrequentPairs},
+    {box::kPreferRarestPairs, PoolStatistic::Pairs, 2, true, box::kPreferFrequentPairs},
+    {box::kPreferFrequentTriples, PoolStatistic::Triples, 3, false, box::kPreferFrequentTriples},
+    {box::kPreferRarestTriples, PoolStatistic::Triples, 3, true, box::kPreferFrequentTriples},
+    {box::kPreferFrequentQuadruples, PoolStatistic::Quadruples, 4, false, box::kPreferFrequentQuadruples},
+    {box::kPreferRarestQuadruples, PoolStatistic::Quadruples, 4, true, box::kPreferFrequentQuadruples},
 }};
 
 // One single-number option of step 2.
@@ -55,9 +55,9 @@ struct SingleOption {
     int reusedCheckBox;  // 0: always computed anew
 };
 constexpr std::array<SingleOption, 3> kSingleOptions{{
-    {2, 12, PoolStatistic::Distribution, false, 0},
-    {14, 14, PoolStatistic::Distribution, true, 2},
-    {10, 13, PoolStatistic::Outstanding, false, 0},
+    {box::kPreferFrequent, spin::kFrequentBand, PoolStatistic::Distribution, false, 0},
+    {box::kPreferRare, spin::kRareBand, PoolStatistic::Distribution, true, box::kPreferFrequent},
+    {box::kPreferOverdue, spin::kOverdueBand, PoolStatistic::Outstanding, false, 0},
 }};
 
 // The bars of a chart as whole numbers (they are counts), with the smallest and largest the axis shows.
@@ -88,11 +88,11 @@ public:
             if (p_.CheckBox[option.checkBox]) addGroups(option);
         for (const SingleOption& option : kSingleOptions)
             if (p_.CheckBox[option.checkBox]) addSingles(option);
-        if (p_.CheckBox[19]) addNeighbours(reference[0]);
-        if (!p_.CheckBox[15]) addBase();
+        if (p_.CheckBox[box::kPreferNeighbours]) addNeighbours(reference[0]);
+        if (!p_.CheckBox[box::kOnlyPreferred]) addBase();
         removeReferences(reference);
-        if (p_.CheckBox[29]) std::erase_if(pool_, [](int n) { return n < 13; });
-        if (p_.CheckBox[30]) removeOneEachUpTo31();
+        if (p_.CheckBox[box::kAvoidMonths]) std::erase_if(pool_, [](int n) { return n < 13; });
+        if (p_.CheckBox[box::kFewerDates]) removeOneEachUpTo31();
         return std::move(pool_);
     }
 
@@ -120,7 +120,7 @@ private:
     void addGroups(const GroupOption& option) {
         Bars bars = chart(option.statistic, option.rare && p_.CheckBox[option.frequentCheckBox]);
         Band band = option.rare ? rareGroupBand(bars.min, bars.max) : frequentGroupBand(bars.min, bars.max);
-        bandStatus(band, option.checkBox == 13);
+        bandStatus(band, option.checkBox == box::kPreferRarestQuadruples);
         for (int g = 1; g <= 43 - option.size; ++g) {
             int64_t v = bars.at(g);
             if (band.lo < v && v <= band.hi)
@@ -135,7 +135,7 @@ private:
             const int divisor = pass == 1 ? 100 : 200;
             Band band = option.rare ? rareBand(bars.min, bars.max, percent, divisor)
                                     : frequentBand(bars.min, bars.max, percent, divisor);
-            bandStatus(band, option.checkBox == 10 && pass == 1);
+            bandStatus(band, option.checkBox == box::kPreferOverdue && pass == 1);
             const int copies = pass == 1 ? 2 : 1;
             for (int n = 1; n <= 42; ++n) {
                 int64_t v = bars.at(n);

@@ -49,21 +49,23 @@ bool overlapsFit(const Parameters& p, uint64_t candidate, std::span<const RowVal
         int o = overlap(candidate, row);
         smallest = std::min(smallest, o);
         largest = std::max(largest, o);
-        if (p.CheckBox[27] && (o > p.UpDown[3] || o < p.UpDown[9])) failure = true;
+        if (p.CheckBox[box::kOverlapWithEachRow] &&
+            (o > p.UpDown[spin::kMaxOverlap] || o < p.UpDown[spin::kMinOverlap]))
+            failure = true;
     }
-    if (smallest > p.UpDown[3] && p.CheckBox[3]) return false;
-    if (largest < p.UpDown[9] && p.CheckBox[24]) return false;
+    if (smallest > p.UpDown[spin::kMaxOverlap] && p.CheckBox[box::kMaxOverlap]) return false;
+    if (largest < p.UpDown[spin::kMinOverlap] && p.CheckBox[box::kMinOverlap]) return false;
     return !failure;
 }
 
 // Steps 2 to 9: the row's shape and the last three drawings.
 bool shapeFits(const Parameters& p, const RowValues& c, uint64_t mask, const ReferenceDrawings& reference) {
-    if (p.CheckBox[8] && !hasPair(c)) return false;
-    if (p.CheckBox[18] && hasRunOfThree(c)) return false;
+    if (p.CheckBox[box::kForcePair] && !hasPair(c)) return false;
+    if (p.CheckBox[box::kNoRunsOfThree] && hasRunOfThree(c)) return false;
     int sum = 0;
     for (int n : c) sum += n;
-    if (sum < p.UpDown[1] || sum > p.UpDown[2]) return false;
-    const int z = p.CheckBox[35] ? 7 : 6;
+    if (sum < p.UpDown[spin::kMinSum] || sum > p.UpDown[spin::kMaxSum]) return false;
+    const int z = p.CheckBox[box::kCountExtraNumber] ? 7 : 6;
     for (size_t d = 0; d < 3; ++d) {
         const auto [checkBox, upDown] = kReferenceLimits[d];
         if (p.CheckBox[checkBox] && p.UpDown[upDown] > 0 &&
@@ -71,8 +73,8 @@ bool shapeFits(const Parameters& p, const RowValues& c, uint64_t mask, const Ref
             return false;
     }
     const int even = static_cast<int>(std::count_if(c.begin(), c.end(), [](int n) { return n % 2 == 0; }));
-    if (p.CheckBox[25] && even < p.UpDown[15]) return false;
-    if (p.CheckBox[26] && 6 - even < p.UpDown[16]) return false;
+    if (p.CheckBox[box::kMinEven] && even < p.UpDown[spin::kMinEven]) return false;
+    if (p.CheckBox[box::kMinOdd] && 6 - even < p.UpDown[spin::kMinOdd]) return false;
     return true;
 }
 
@@ -93,8 +95,8 @@ RowFilters::RowFilters(std::shared_ptr<const HistorySnapshot> history, double st
     : history_(std::move(history)),
       reference_(reference),
       endDate_(endDate),
-      saturdays_(params.CheckBox[16]),
-      wednesdays_(params.CheckBox[17]),
+      saturdays_(params.CheckBox[box::kSaturdayDrawings]),
+      wednesdays_(params.CheckBox[box::kWednesdayDrawings]),
       statistics_(windowOf(startDate, endDate)) {}
 
 HistoryWindow RowFilters::windowOf(double after, double end) const {
@@ -138,23 +140,29 @@ bool RowFilters::noneWith(const HistoryWindow& window, const RowValues& row, uin
 
 bool RowFilters::Secheroderfuenfer(const Parameters& params, const RowValues& row) const {
     historyTestsRan_ = true;
-    return noneWith(statistics_, row, rowMask(row), params.UpDown[6], params.CheckBox[35]);
+    return noneWith(statistics_, row, rowMask(row), params.UpDown[spin::kRangeHits],
+                    params.CheckBox[box::kCountExtraNumber]);
 }
 
 bool RowFilters::dreierodervierer(const Parameters& params, const RowValues& row, int N, int M) const {
     historyTestsRan_ = true;
-    return noneWith(lastDrawingsWindow(M), row, rowMask(row), N, params.CheckBox[35]);
+    return noneWith(lastDrawingsWindow(M), row, rowMask(row), N, params.CheckBox[box::kCountExtraNumber]);
 }
 
 bool RowFilters::passes(const Parameters& p, const RowValues& candidate,
                         std::span<const RowValues> earlier) const {
     const uint64_t mask = rowMask(candidate);
     if (!overlapsFit(p, mask, earlier) || !shapeFits(p, candidate, mask, reference_)) return false;
-    if (!p.CheckBox[28]) return true;
-    if (!dreierodervierer(p, candidate, p.UpDown[17], p.UpDown[18])) return false;
-    if (p.CheckBox[34] && !dreierodervierer(p, candidate, p.UpDown[20], p.UpDown[21])) return false;
-    if (p.CheckBox[9] && !Secheroderfuenfer(p, candidate)) return false;
-    if (p.CheckBox[22] && primzahlen(candidate) < p.UpDown[10]) return false;
+    if (!p.CheckBox[box::kNoHitsRecentSecond]) return true;
+    if (!dreierodervierer(p, candidate, p.UpDown[spin::kRecentSecondHits],
+                          p.UpDown[spin::kRecentSecondDrawings]))
+        return false;
+    if (p.CheckBox[box::kNoHitsRecentFirst] &&
+        !dreierodervierer(p, candidate, p.UpDown[spin::kRecentFirstHits],
+                          p.UpDown[spin::kRecentFirstDrawings]))
+        return false;
+    if (p.CheckBox[box::kNoHitsInRange] && !Secheroderfuenfer(p, candidate)) return false;
+    if (p.CheckBox[box::kMinPrimes] && primzahlen(candidate) < p.UpDown[spin::kMinPrimes]) return false;
     return true;
 }
 

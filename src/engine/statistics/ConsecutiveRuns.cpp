@@ -72,9 +72,9 @@ VisitingResult runStatistic(const StatisticInput& in, int groupSize) {
     for (int x = 1; x <= shape.lastPoint; ++x) chart.points.push_back({double(x), double(counts[x])});
     setAxisToPoints(chart, shape.fixedAxis);
     const MessageList& m = in.messages;
-    chart.bottomTitle = m.text(1) + QStringLiteral(": ") + QString::number(n) + QStringLiteral("     ") +
-                        m.text(shape.groupWord) + u' ' + m.text(10) + QStringLiteral(" : ") +
-                        QString::number(found);
+    chart.bottomTitle = m.text(kDrawingsWord) + QStringLiteral(": ") + QString::number(n) +
+                        QStringLiteral("     ") + m.text(shape.groupWord) + u' ' + m.text(kFoundWord) +
+                        QStringLiteral(" : ") + QString::number(found);
     return result;
 }
 

@@ -45,9 +45,10 @@ ChartData jokerDigits(const HistorySnapshot& history, double start, double end, 
     ChartData chart;
     for (int x = 0; x <= 9; ++x) chart.points.push_back({double(x), double(counts[x]), PointColour::Green});
     setAxisToPoints(chart, true);
-    chart.bottomTitle = messages.text(0) + QStringLiteral("  ") + messages.text(1) + QStringLiteral(": ") +
-                        QString::number(n) + QStringLiteral("    ") + messages.text(14) +
-                        QStringLiteral(": ") + roundedRatio(total, n);
+    chart.bottomTitle = messages.text(kDistributionTitle) + QStringLiteral("  ") +
+                        messages.text(kDrawingsWord) + QStringLiteral(": ") + QString::number(n) +
+                        QStringLiteral("    ") + messages.text(kAverageWord) + QStringLiteral(": ") +
+                        roundedRatio(total, n);
     return chart;
 }
 

@@ -28,9 +28,9 @@ ChartData numberDistribution(const StatisticInput& in) {
     for (int x = 1; x <= 42; ++x) chart.points.push_back({double(x), double(counts[x]), primeColour(x)});
     setAxisToPoints(chart, true);
     const MessageList& m = in.messages;
-    chart.bottomTitle = m.text(0) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") +
-                        QString::number(n) + QStringLiteral("    ") + m.text(2) + QStringLiteral(": ") +
-                        roundedRatio(total, n);
+    chart.bottomTitle = m.text(kDistributionTitle) + QStringLiteral("     ") + m.text(kDrawingsWord) +
+                        QStringLiteral(": ") + QString::number(n) + QStringLiteral("    ") +
+                        m.text(kAverageSumWord) + QStringLiteral(": ") + roundedRatio(total, n);
     return chart;
 }
 
@@ -52,9 +52,9 @@ ChartData sumDistribution(const StatisticInput& in) {
     for (int x = smallest; x <= largest; ++x) chart.points.push_back({double(x), double(counts[x])});
     setAxisToPoints(chart, false);
     const MessageList& m = in.messages;
-    chart.bottomTitle = m.text(13) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") +
-                        QString::number(n) + QStringLiteral("    ") + m.text(14) + QStringLiteral(": ") +
-                        roundedRatio(total, n);
+    chart.bottomTitle = m.text(kSumDistributionTitle) + QStringLiteral("     ") + m.text(kDrawingsWord) +
+                        QStringLiteral(": ") + QString::number(n) + QStringLiteral("    ") +
+                        m.text(kAverageWord) + QStringLiteral(": ") + roundedRatio(total, n);
     return chart;
 }
 

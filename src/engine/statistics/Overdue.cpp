@@ -32,7 +32,7 @@ ChartData overdueNumbers(const StatisticInput& in) {
     ChartData chart;
     for (int x = 1; x <= 42; ++x) chart.points.push_back({double(x), double(since[x]), primeColour(x)});
     setAxisToPoints(chart, true);
-    chart.bottomTitle = in.messages.text(28);
+    chart.bottomTitle = in.messages.text(kOutstandingTitle);
     return chart;
 }
 
@@ -49,7 +49,7 @@ ChartData luckyFrequency(const StatisticInput& in) {
         bool wednesday = z.Datum >= wednesdayStart && weekday == Qt::Wednesday && in.days.wednesdays;
         if ((saturday || wednesday) && hasCounter(counts, z.Glueckszahl)) ++counts[z.Glueckszahl];
     }
-    return luckyChart(counts, in.messages.text(3));
+    return luckyChart(counts, in.messages.text(kLuckyFrequencyTitle));
 }
 
 double luckyOverdueFrom(double start) { return std::max(luckyOverdueStart(), start); }
@@ -63,7 +63,7 @@ ChartData luckyOverdue(const StatisticInput& in) {
         for (int x = 1; x <= 6; ++x) ++since[x];
         if (hasCounter(since, z.Glueckszahl)) since[z.Glueckszahl] = 1;
     }
-    return luckyChart(since, in.messages.text(38));
+    return luckyChart(since, in.messages.text(kLuckyOutstandingTitle));
 }
 
 }  // namespace ko::statistics

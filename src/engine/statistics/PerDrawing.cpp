@@ -60,7 +60,7 @@ VisitingResult perDrawingStatistic(const StatisticInput& in, Characteristic char
     setAxisToPoints(chart, true);
     const TitleParts title = titleOf(characteristic);
     const MessageList& m = in.messages;
-    chart.bottomTitle = m.text(title.before) + u' ' + QString::number(n) + u' ' + m.text(1) +
+    chart.bottomTitle = m.text(title.before) + u' ' + QString::number(n) + u' ' + m.text(kDrawingsWord) +
                         QString::fromLatin1(title.separator) + roundedRatio(total * 100, 6 * n) +
                         QStringLiteral("% ") + m.text(title.after) + u'.';
     return result;

@@ -9,6 +9,17 @@
 
 namespace ko::statistics {
 
+// The messages the chart titles are made of.
+inline constexpr int kDistributionTitle = 0;      // "Verteilung der gezogenen Zahlen"
+inline constexpr int kDrawingsWord = 1;           // "Ziehungen"
+inline constexpr int kAverageSumWord = 2;         // "Durchschnittliche Quersumme"
+inline constexpr int kLuckyFrequencyTitle = 3;    // "Häufigkeit der Pluszahlen"
+inline constexpr int kFoundWord = 10;             // "gefunden"
+inline constexpr int kSumDistributionTitle = 13;  // "Verteilung der Quersummen"
+inline constexpr int kAverageWord = 14;           // "Durchschnitt"
+inline constexpr int kOutstandingTitle = 28;  // "Ausstehende Zahlen: Ziehungen seit dem letzten Erscheinen"
+inline constexpr int kLuckyOutstandingTitle = 38;  // "Ausstehende Pluszahlen"
+
 // Whether a drawing on the start date itself belongs to the range; the end date always does.
 enum class StartDate { Counted, NotCounted };
 bool inRange(double date, double start, StartDate startDate, double end);

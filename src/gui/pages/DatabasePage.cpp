@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "Display.h"
+#include "SharedDialogs.h"
 #include "app/WindowImport.h"
 #include "core/Dates.h"
 #include "core/TextCodec.h"
@@ -15,8 +16,9 @@
 #include "pages/StatisticRun.h"
 #include "ui_DatabasePage.h"
 
-DatabasePage::DatabasePage(ko::MainState& state, OperationRunner& runner, QWidget* parent)
-    : Page("TabSheet4", state, runner, parent), ui_(std::make_unique<Ui::DatabasePage>()) {
+DatabasePage::DatabasePage(ko::MainState& state, OperationRunner& runner, SharedDialogs& dialogs,
+                           QWidget* parent)
+    : Page("TabSheet4", state, runner, parent), ui_(std::make_unique<Ui::DatabasePage>()), dialogs_(dialogs) {
     ui_->setupUi(this);
     ui_->SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     ui_->SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
@@ -32,6 +34,8 @@ DatabasePage::DatabasePage(ko::MainState& state, OperationRunner& runner, QWidge
     connect(ui_->BitBtn37, &QPushButton::clicked, this, &DatabasePage::BitBtn37Click);
     connect(ui_->BitBtn9, &QPushButton::clicked, this, &DatabasePage::BitBtn9Clicked);
     connect(ui_->BitBtn19, &QPushButton::clicked, this, &DatabasePage::BitBtn19Clicked);
+    connect(ui_->BitBtn1, &QAbstractButton::clicked, this, &DatabasePage::BitBtn1Clicked);
+    connect(ui_->SpeedButton8, &QAbstractButton::clicked, this, &DatabasePage::SpeedButton8Clicked);
     parameters_ = new ParameterControls(this, state_, runner_);
 }
 
@@ -54,7 +58,7 @@ void DatabasePage::BitBtn8Click() {
     runner_.run([this, &entryTemplate] { entryTemplate = state_.entryTemplate(); });
     if (!entryTemplate) return;  // refused, and told why
     // The dialog made at start-up; a window without one gets its own for this entry.
-    auto* dialog = window()->findChild<TForm3*>();
+    TForm3* dialog = dialogs_.entryDialog();
     std::unique_ptr<TForm3> ownDialog;
     if (!dialog) dialog = (ownDialog = std::make_unique<TForm3>(window())).get();
     std::optional<ko::EntryValues> values = dialog->ask(*entryTemplate);
@@ -63,7 +67,7 @@ void DatabasePage::BitBtn8Click() {
 
 void DatabasePage::BitBtn36Click() {
     // The dialog made at start-up; a window without one gets its own.
-    auto* dialog = window()->findChild<ImportForm*>();
+    ImportForm* dialog = dialogs_.importDialog();
     std::unique_ptr<ImportForm> ownDialog;
     if (!dialog) dialog = (ownDialog = std::make_unique<ImportForm>(window())).get();
     dialog->ask(state_, runner_);
@@ -93,6 +97,6 @@ void DatabasePage::showState() {
     display::setDate(ui_->DateTimePicker1, state_.DateTimePicker1);
     ui_->BitBtn1->setEnabled(!state_.updateRunning);
     ui_->BitBtn36->setEnabled(!state_.updateRunning);
-    ui_->SpeedButton8->setVisible(state_.SpeedButton8Visible);
+    ui_->SpeedButton8->setVisible(state_.updateStopShown());
     parameters_->showState();
 }

@@ -11,11 +11,13 @@ class DatabasePage;
 }
 
 class ParameterControls;
+class SharedDialogs;
 
 class DatabasePage : public Page {
     Q_OBJECT
 public:
-    DatabasePage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
+    DatabasePage(ko::MainState& state, OperationRunner& runner, SharedDialogs& dialogs,
+                 QWidget* parent = nullptr);
     ~DatabasePage() override;
     void showState() override;
 
@@ -23,6 +25,9 @@ signals:
     // The analyses run as long operations of the main window, which answers these.
     void BitBtn9Clicked();   // the parameter analysis
     void BitBtn19Clicked();  // the drawing-number analysis
+    // The drawing update runs in the main window, which answers these too.
+    void BitBtn1Clicked();       // start it
+    void SpeedButton8Clicked();  // stop it
 
 private:
     // The statistics buttons of the group "Auswertungen".
@@ -35,5 +40,6 @@ private:
     void BitBtn37Click();
 
     std::unique_ptr<Ui::DatabasePage> ui_;
+    SharedDialogs& dialogs_;
     ParameterControls* parameters_ = nullptr;  // CheckBox31
 };

@@ -21,7 +21,7 @@ InternetPage::InternetPage(ko::MainState& state, OperationRunner& runner, QWidge
     bind(ui_->Edit81, &ko::MainState::ZWEIPREIS);
     bind(ui_->Edit82, &ko::MainState::EINPREIS);
     connect(ui_->CheckBox32, &QCheckBox::toggled, this,
-            [this](bool on) { runner_.run([&] { state_.params.CheckBox[32] = on; }); });
+            [this](bool on) { runner_.run([&] { state_.params.CheckBox[ko::box::kSaturdaysOnly] = on; }); });
     for (ClickLabel* link : {ui_->Label52, ui_->Label53}) {
         display::setTextColour(link, QColor(Qt::blue));
         connect(link, &ClickLabel::clicked, this, [this, link] { Label52Click(link); });
@@ -36,7 +36,7 @@ void InternetPage::showState() {
     display::setText(ui_->ServerEdit, state_.Server);
     display::setText(ui_->Edit81, state_.ZWEIPREIS);
     display::setText(ui_->Edit82, state_.EINPREIS);
-    display::setChecked(ui_->CheckBox32, state_.params.CheckBox[32]);
+    display::setChecked(ui_->CheckBox32, state_.params.CheckBox[ko::box::kSaturdaysOnly]);
 }
 
 void InternetPage::Label52Click(const ClickLabel* label) {

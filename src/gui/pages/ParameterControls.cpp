@@ -33,12 +33,12 @@ struct Coupling {
     void (ko::MainState::*handler)();
 };
 const Coupling kCouplings[] = {
-    {3, QEvent::MouseButtonPress, &ko::MainState::UpDown3MouseDown},
-    {9, QEvent::MouseButtonRelease, &ko::MainState::UpDown9MouseUp},
-    {15, QEvent::MouseButtonPress, &ko::MainState::UpDown15MouseDown},
-    {15, QEvent::MouseButtonRelease, &ko::MainState::UpDown15MouseUp},
-    {16, QEvent::MouseButtonPress, &ko::MainState::UpDown16MouseDown},
-    {16, QEvent::MouseButtonRelease, &ko::MainState::UpDown16MouseUp},
+    {ko::spin::kMaxOverlap, QEvent::MouseButtonPress, &ko::MainState::UpDown3MouseDown},
+    {ko::spin::kMinOverlap, QEvent::MouseButtonRelease, &ko::MainState::UpDown9MouseUp},
+    {ko::spin::kMinEven, QEvent::MouseButtonPress, &ko::MainState::UpDown15MouseDown},
+    {ko::spin::kMinEven, QEvent::MouseButtonRelease, &ko::MainState::UpDown15MouseUp},
+    {ko::spin::kMinOdd, QEvent::MouseButtonPress, &ko::MainState::UpDown16MouseDown},
+    {ko::spin::kMinOdd, QEvent::MouseButtonRelease, &ko::MainState::UpDown16MouseUp},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The calculation parameters on a page: check boxes, spinners and radio groups bound to the main state by
-// their names (CheckBox2 is params.CheckBox[2], UpDown12 is params.UpDown[12], ...).
+// their names (CheckBox2 is params.CheckBox[ko::box::kPreferFrequent], UpDown12 is
+// params.UpDown[ko::spin::kFrequentBand], ...).
 #pragma once
 
 #include <QObject>

@@ -24,10 +24,11 @@ QString runUnderHourglass(ko::MainState& state, OperationRunner& runner,
                           const std::function<void()>& statistic) {
     Hourglass hourglass;
     QString page;
-    // Read inside the operation: after a failure the name is a previous statistic's.
+    // Taken inside the operation: a statistic that fails asks for no page.
+    state.takePageRequest();
     runner.run([&] {
         statistic();
-        page = state.statisticPage;
+        page = state.takePageRequest();
     });
     return page;
 }

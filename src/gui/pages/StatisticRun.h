@@ -14,7 +14,7 @@ class QWidget;
 void showPage(QWidget* from, const QString& name);
 
 // Runs `statistic` through the runner under the hourglass. When it ends without an error and leaves a page
-// name in the state's statisticPage, that page of the page control holding `from` comes to the front.
+// page request in the state, that page of the page control holding `from` comes to the front.
 void runStatistic(QWidget* from, ko::MainState& state, OperationRunner& runner,
                   const std::function<void()>& statistic);
 

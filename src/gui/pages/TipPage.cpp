@@ -119,6 +119,7 @@ void TipPage::bindHeader() {
     ui_->SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     ui_->SpeedButton7->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     ui_->SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    connect(ui_->SpeedButton10, &QToolButton::clicked, this, &TipPage::SpeedButton10Clicked);
     ui_->SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     display::setTextColour(ui_->Label43, QColor(Qt::blue));
     display::setTextColour(ui_->Label44, QColor(Qt::blue));
@@ -160,7 +161,7 @@ void TipPage::bindCalculation() {
 void TipPage::showCalculateCaption() {
     // The search and the analyses stop with this button too.
     if (state_.calculationRunning() || state_.replayRunning()) {
-        QString stop = state_.messages.text(16);
+        QString stop = state_.messages.text(ko::kStopCalculationMessage);
         if (ui_->BitBtn4->text() == stop) return;
         calculateCaption_ = ui_->BitBtn4->text();
         ui_->BitBtn4->setText(stop);
@@ -180,6 +181,11 @@ void TipPage::boxTextChanged(int row, int box) {
 void TipPage::Label43Click() {
     runner_.run([this] { weblinks::openWebAddress(state_, QString::fromLatin1(weblinks::kProductWebPage)); });
 }
+
+QAbstractButton& TipPage::saveButton() { return *ui_->SpeedButton15; }
+QAbstractButton& TipPage::loadButton() { return *ui_->SpeedButton16; }
+QAbstractButton& TipPage::printButton() { return *ui_->SpeedButton12; }
+QAbstractButton& TipPage::calculateButton() { return *ui_->BitBtn4; }
 
 void TipPage::showState() {
     display::setText(ui_->Label35, state_.Label35);

@@ -11,6 +11,7 @@ class TipPage;
 }
 
 class ClickLabel;
+class QAbstractButton;
 class NumberBox;
 class ParameterControls;
 class QComboBox;
@@ -23,6 +24,13 @@ public:
     TipPage(ko::MainState& state, OperationRunner& runner, QWidget* parent = nullptr);
     ~TipPage() override;
     void showState() override;
+
+    // The buttons the main window gives keys that work from every page, and BitBtn4, which stays live as the
+    // stop while a long run goes on.
+    QAbstractButton& saveButton();       // SpeedButton15
+    QAbstractButton& loadButton();       // SpeedButton16
+    QAbstractButton& printButton();      // SpeedButton12
+    QAbstractButton& calculateButton();  // BitBtn4
 
 signals:
     // These ask the user through the main window's shared dialogs, so the window answers them.
@@ -37,6 +45,7 @@ signals:
     void TippEditClicked(int row);  // an edit button: the row in the number-choice dialog
     void SpeedButton4Clicked();     // "Tipps in DB suchen"
     void SystemButtonClicked();     // "System…": a system with a guarantee
+    void SpeedButton10Clicked();    // the drawing update
 
 protected:
     void changeEvent(QEvent* event) override;
