@@ -32,6 +32,8 @@ public:
     virtual QWidget& widget() = 0;
     // Puts the widget at the end of the status bar, kept within a line of text.
     virtual void addStatusWidget(QWidget* widget) = 0;
+    // Status panel 0 names the file the run wrote (a report).
+    virtual void tellFileWritten(const QString& path) = 0;
 
 protected:
     ~RunWindow() = default;

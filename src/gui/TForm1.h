@@ -69,7 +69,7 @@ public:
     TForm3* entryDialog() override;
     ImportForm* importDialog() override;
     // Status panel 0 names the file just written (a tip file, a PDF, a report) or read.
-    void tellFileWritten(const QString& path);
+    void tellFileWritten(const QString& path) override;
     void tellFileRead(const QString& path);
 
     QString caption() const { return caption_; }

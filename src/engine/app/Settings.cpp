@@ -418,7 +418,7 @@ void startupSettings(MainState& state, const WindowCallbacks& window) {
 }
 
 void readSettings(MainState& s, const SettingsValues& values, const WindowCallbacks& window) {
-    ReadContext c{s, window};
+    ReadContext c{s, window, std::nullopt};
     const auto read = [&](Group group) { readGroup(c, values, group); };
     s.sortieren = false;  // the complete check waits until the rows and the controls are filled
     read(Group::NeuerSchein);
