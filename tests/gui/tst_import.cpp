@@ -112,10 +112,7 @@ void ImportTest::exportWritesTheProgramsCsv() {
     FormFixture f;
     QVERIFY(f.start());
     QString path = f.home.filePath("drawings.csv");
-    guitest::whenShown<QFileDialog>([&](QFileDialog* dialog) {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    guitest::whenShown<QFileDialog>([&](QFileDialog* dialog) { guitest::chooseFile(dialog, path); });
     QTest::mouseClick(f.find<QAbstractButton>("BitBtn37"), Qt::LeftButton);
     QVERIFY(f.messages.isEmpty());
     QCOMPARE(kotest::readFile(path), QByteArray("2021-06-02;1;2;3;10;11;12;4;3;5;123456\r\n"

@@ -288,8 +288,7 @@ void SlipTest::thePrinterButtonPrintsOnThePaperChosen() {
                 whenShown<QFileDialog>([&, printer](QFileDialog* files) {
                     printer->setPageLayout(
                         QPageLayout(QPageSize(QPageSize::Letter), c.printersOwn, QMarginsF()));
-                    files->selectFile(pdf);
-                    static_cast<QDialog*>(files)->accept();
+                    guitest::chooseFile(files, pdf);
                 });
                 printerButton(preview)->trigger();
                 QTimer::singleShot(0, preview, &QDialog::reject);  // should the print have failed

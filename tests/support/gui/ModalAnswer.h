@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <functional>
 
+class QFileDialog;
+
 namespace guitest {
 
 // Runs `act` once, as soon as `ready` holds; `ready` is asked every `intervalMs` from whatever event loop
@@ -20,5 +22,9 @@ void whenShown(std::function<void(Dialog*)> act, int intervalMs = 10) {
     };
     whenReady([shown] { return shown() != nullptr; }, [shown, act] { act(shown()); }, intervalMs);
 }
+
+// Chooses `path` in a file dialog that is shown, as a user typing it would, and accepts. Qt's selectFile()
+// leaves the name field alone once that field has the focus, which a shown dialog gives it sooner or later.
+void chooseFile(QFileDialog* dialog, const QString& path);
 
 }  // namespace guitest
