@@ -26,8 +26,10 @@ std::vector<ko::TZiehung> twentyYears() {
         std::vector<uint8_t> pool(42);
         for (int n = 0; n < 42; ++n) pool[n] = static_cast<uint8_t>(n + 1);
         std::shuffle(pool.begin(), pool.end(), rng);
+        // Sorted in the pool, not in the record: GCC 12 at -O3 takes the sort of a six-byte array for a
+        // write past its end (-Wstringop-overflow).
+        std::sort(pool.begin(), pool.begin() + 6);
         std::copy_n(pool.begin(), 6, records[i].Zahlen.begin());
-        std::sort(records[i].Zahlen.begin(), records[i].Zahlen.end());
         records[i].Glueckszahl = static_cast<uint8_t>(1 + rng() % 6);
         records[i].Replay = static_cast<uint8_t>(1 + rng() % 13);
         for (uint8_t& d : records[i].Joker) d = static_cast<uint8_t>(rng() % 10);
