@@ -41,7 +41,7 @@ struct BenchHome {
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         file.close();
-        state.sortieren = true;
+        state.setSortieren(true);
         for (int r = 0; r < 14; ++r)
             for (int b = 0; b < 6; ++b) state.setBoxText(r, b, QString::number(1 + (r * 6 + b) % 42));
     }

@@ -21,7 +21,7 @@ public:
         kotest::writeFile(state.historyPath(), kotest::bytesOf(records));
         state.startupBegin();
         state.setToday(QDate(2020, 1, 1));
-        state.sortieren = true;
+        state.setSortieren(true);
         state.setDateTimePicker2(ko::MainState::designedStartDate());
         first = records.front().Datum;
     }

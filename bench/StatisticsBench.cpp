@@ -47,7 +47,7 @@ void BM_NumberDistribution(benchmark::State& bench) {
     StatisticsHome home(static_cast<int>(bench.range(0)));
     for (auto _ : bench) {
         home.state.SpeedButton2Click();
-        benchmark::DoNotOptimize(home.state.Chart1.points.data());
+        benchmark::DoNotOptimize(home.state.charts().Chart1.points.data());
     }
 }
 BENCHMARK(BM_NumberDistribution)->Arg(720)->Arg(4000);
@@ -56,7 +56,7 @@ void BM_Pairs(benchmark::State& bench) {
     StatisticsHome home(static_cast<int>(bench.range(0)));
     for (auto _ : bench) {
         home.state.Button2Click();
-        benchmark::DoNotOptimize(home.state.Chart1.points.data());
+        benchmark::DoNotOptimize(home.state.charts().Chart1.points.data());
     }
 }
 BENCHMARK(BM_Pairs)->Arg(720)->Arg(4000);

@@ -27,7 +27,7 @@ void BM_ParameterAnalysisInWindow(benchmark::State& bench) {
     kotest::writeFile(home.filePath(QStringLiteral("ZahlenCH.dat")), kotest::bytesOf(records));
     TForm1 form(home.path());
     // Never the user's own settings.
-    form.state().settingsFile = home.filePath(QStringLiteral("OrakelCH.reg"));
+    form.state().setSettingsFile(home.filePath(QStringLiteral("OrakelCH.reg")));
     form.state().setToday(QDate(2020, 1, 1));
     form.host().messageHook = [](const QString&) {};
     form.host().questionHook = [](const QString&, const QString&) { return true; };

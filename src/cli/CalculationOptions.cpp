@@ -52,17 +52,17 @@ std::vector<Setting> takeSettings(Args& args) {
     return settings;
 }
 
-void applySettings(ko::Parameters& params, const std::vector<Setting>& settings) {
+void applySettings(ko::MainState& s, const std::vector<Setting>& settings) {
     for (const Setting& setting : settings) {
         switch (setting.kind) {
             case Setting::CheckBox:
-                params.CheckBox[setting.number] = setting.value != 0;
+                s.setCheckBox(setting.number, setting.value != 0);
                 break;
             case Setting::UpDown:
-                params.UpDown[setting.number] = setting.value;
+                s.setUpDown(setting.number, setting.value);
                 break;
             case Setting::RadioGroup1:
-                params.RadioGroup1 = setting.value;
+                s.setRadioGroup1(setting.value);
                 break;
         }
     }

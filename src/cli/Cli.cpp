@@ -47,8 +47,8 @@ std::unique_ptr<Engine> startEngine(const GlobalOptions& options) {
     s.setToday(options.today);
     s.startupBegin();
     s.loadMessages(QStringLiteral("de"));
-    s.settingsFile = options.config;
-    s.netzSettingsFile = options.netzConfig;
+    s.setSettingsFile(options.config);
+    s.setNetzSettingsFile(options.netzConfig);
     ko::WindowCallbacks window;
     // --lang stands in for the stored language; Sprache itself stays as stored.
     if (!options.lang.isEmpty())
@@ -130,9 +130,9 @@ void out(const QString& line) {
 
 void applyDayFilters(ko::MainState& s, Args& args) {
     if (auto sa = args.take(QStringLiteral("--sa")))
-        s.params.CheckBox[ko::box::kSaturdayDrawings] = parseOnOff(QStringLiteral("--sa"), *sa);
+        s.setCheckBox(ko::box::kSaturdayDrawings, parseOnOff(QStringLiteral("--sa"), *sa));
     if (auto mi = args.take(QStringLiteral("--mi")))
-        s.params.CheckBox[ko::box::kWednesdayDrawings] = parseOnOff(QStringLiteral("--mi"), *mi);
+        s.setCheckBox(ko::box::kWednesdayDrawings, parseOnOff(QStringLiteral("--mi"), *mi));
 }
 
 void applyJokerBoxes(ko::MainState& s, Args& args) {
@@ -141,23 +141,27 @@ void applyJokerBoxes(ko::MainState& s, Args& args) {
     static const QRegularExpression list(QStringLiteral("^[1-3](,[1-3])*$"));
     if (*value != QLatin1String("none") && !list.match(*value).hasMatch())
         throw UsageError(QStringLiteral("--joker takes none or a list of 1, 2, 3 such as 1,3"));
-    for (int j = 0; j < 3; ++j) s.jokerLots[j].enabled = value->split(u',').contains(QString::number(j + 1));
+    for (int j = 0; j < 3; ++j) {
+        ko::JokerLot lot = s.slip().jokerLots()[j];
+        lot.enabled = value->split(u',').contains(QString::number(j + 1));
+        s.slip().setJokerLot(j, lot);
+    }
 }
 
 void applyDrawingDays(ko::MainState& s, Args& args) {
-    if (auto sa = args.take(QStringLiteral("--sa")))
-        s.printSettings.CheckBox1 = parseOnOff(QStringLiteral("--sa"), *sa);
-    if (auto mi = args.take(QStringLiteral("--mi")))
-        s.printSettings.CheckBox2 = parseOnOff(QStringLiteral("--mi"), *mi);
+    ko::PrintSettings p = s.slip().printSettings();
+    if (auto sa = args.take(QStringLiteral("--sa"))) p.CheckBox1 = parseOnOff(QStringLiteral("--sa"), *sa);
+    if (auto mi = args.take(QStringLiteral("--mi"))) p.CheckBox2 = parseOnOff(QStringLiteral("--mi"), *mi);
+    s.slip().setPrintSettings(p);
 }
 
 void applySeed(ko::MainState& s, Args& args) {
-    if (auto seed = args.take(QStringLiteral("--seed"))) s.random.seed(parseSeed(*seed));
+    if (auto seed = args.take(QStringLiteral("--seed"))) s.random().seed(parseSeed(*seed));
 }
 
 void fillRows(ko::MainState& s, const QStringList& rowOptions) {
     if (rowOptions.size() > 14) throw UsageError(QStringLiteral("more than 14 --row"));
-    if (!rowOptions.isEmpty()) s.rows.fill(ko::TipRow{});  // the rows come from the options, not the store
+    if (!rowOptions.isEmpty()) s.clearAllRows();  // the rows come from the options, not the store
     for (int r = 0; r < rowOptions.size(); ++r) {
         QStringList words = rowOptions[r].split(u' ', Qt::SkipEmptyParts);
         if (words.size() != 6 && words.size() != 7)

@@ -98,7 +98,7 @@ struct Setting {
 };
 // Every --set of the arguments, in their order.
 std::vector<Setting> takeSettings(Args& args);
-void applySettings(ko::Parameters& params, const std::vector<Setting>& settings);
+void applySettings(ko::MainState& s, const std::vector<Setting>& settings);
 // --seed N: a whole number in the 32-bit range, else wrong usage.
 uint32_t parseSeed(const QString& text);
 // The fourteen rows, the Statistik line and the Losnummer line, as orakel check prints them.

@@ -34,7 +34,7 @@ QString colourName(ko::PointColour colour) {
 
 void printRows(const ko::MainState& s) {
     for (int r = 0; r < 14; ++r) {
-        const ko::TipRow& row = s.rows[r];
+        const ko::TipRow& row = s.tips().rows[r];
         QStringList boxes, marks;
         for (int b = 0; b < 6; ++b) {
             boxes << orBlank(row.boxes[b]);
@@ -47,9 +47,11 @@ void printRows(const ko::MainState& s) {
     }
     QStringList tally;
     for (int h = 0; h <= 6; ++h)
-        tally << QStringLiteral("%1:%2/%3").arg(h).arg(s.Statistik[h][0]).arg(s.Statistik[h][1]);
+        tally
+            << QStringLiteral("%1:%2/%3").arg(h).arg(s.tips().Statistik[h][0]).arg(s.tips().Statistik[h][1]);
     out(QStringLiteral("Statistik: ") + tally.join(u' '));
-    out(QStringLiteral("Losnummer: %1 (%2)").arg(s.LosnummerCaption, colourName(s.LosnummerColour)));
+    out(QStringLiteral("Losnummer: %1 (%2)")
+            .arg(s.tips().LosnummerCaption, colourName(s.tips().LosnummerColour)));
 }
 
 void printChart(const ko::ChartData& chart) {

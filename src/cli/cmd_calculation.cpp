@@ -38,12 +38,12 @@ Request takeRequest(Args& args) {
 
 // The state as the window would hold it when the button is clicked: settings, dates, seed, rows and locks.
 void apply(ko::MainState& s, const Request& r) {
-    applySettings(s.params, r.settings);
+    applySettings(s, r.settings);
     setStartDate(s, QStringLiteral("--from"), r.from);
     setEndDate(s, QStringLiteral("--end"), r.end);
-    if (r.seed) s.random.seed(*r.seed);
+    if (r.seed) s.random().seed(*r.seed);
     takeRows(s, r.rows, r.tips);
-    for (int row : r.locks) s.rows[row].locked = true;
+    for (int row : r.locks) s.setLocked(row, true);
 }
 
 // The pool of a value list, as "&Rechnen" makes it after the list was loaded.
@@ -60,19 +60,19 @@ int runTips(const GlobalOptions& options, Args& args) {
     apply(s, r);
     ko::CalculationHooks hooks;
     if (r.values) {
-        s.params.CheckBox[ko::box::kShowNumberList] = true;
+        s.setCheckBox(ko::box::kShowNumberList, true);
         hooks.chooseNumbers = [&](ko::NumberChoice& choice) {
             choice.SpeedButton2Load(*r.values);
             return ko::NumberChoiceResult::Rechnen;
         };
     }
     s.Label28Click(hooks);
-    const QString pool = ko::poolText(s.calculationPool);
+    const QString pool = ko::poolText(s.calculation().calculationPool);
     out(pool.isEmpty() ? QStringLiteral("Pool:") : QStringLiteral("Pool: ") + pool);
     printRows(s);
-    out(QStringLiteral("Attempts: %1").arg(s.calculationAttempts));
-    out(QStringLiteral("Status: ") + s.statusPanel1);
-    return s.calculationComplete ? 0 : 1;
+    out(QStringLiteral("Attempts: %1").arg(s.calculation().calculationAttempts));
+    out(QStringLiteral("Status: ") + s.statusBar().panel1());
+    return s.calculation().calculationComplete ? 0 : 1;
 }
 
 int runCountLines(const GlobalOptions& options, Args& args) {
@@ -81,8 +81,8 @@ int runCountLines(const GlobalOptions& options, Args& args) {
     ko::MainState& s = *engine->state;
     apply(s, r);
     if (r.values) {
-        s.params.CheckBox[ko::box::kShowNumberList] = true;
-        s.rechnenPool = valueListPool(*r.values);
+        s.setCheckBox(ko::box::kShowNumberList, true);
+        s.setRechnenPool(valueListPool(*r.values));
     }
     out(QStringLiteral("Lines: %1 of %2").arg(s.MoeglicheReihenClick()).arg(ko::kAllLines));
     return 0;
@@ -97,7 +97,7 @@ int runDistribution(const GlobalOptions& options, Args& args) {
     ko::MainState& s = *engine->state;
     takeRows(s, rowOptions, tips);
     s.Button6Click();
-    printChart(s.Chart1);
+    printChart(s.charts().Chart1);
     return 0;
 }
 

@@ -57,7 +57,7 @@ int runDelete(const GlobalOptions& options, Args& args) {
     ko::MainState& s = *engine->state;
     // As on the page: show the drawing of that date, then delete the drawing shown.
     if (!evaluateFor(s, words)) return 1;
-    if (s.Datum1 != date || s.BitBtn4Click() == 0)
+    if (s.shown().Datum1 != date || s.BitBtn4Click() == 0)
         throw ko::Error(
             QStringLiteral("Die Ziehungsdatei enthält keine Ziehung vom %1; nichts wurde gelöscht.")
                 .arg(ko::formatDdMmYyyy(date)));

@@ -90,8 +90,8 @@ int analyseParams(const GlobalOptions& options, Args& args) {
     setChosenDate(s, args);
     if (!args.positional().isEmpty()) throw UsageError(QStringLiteral("analyse params takes no more words"));
     setStartDate(s, QStringLiteral("--from"), from);
-    applySettings(s.params, settings);
-    s.params.CheckBox[ko::box::kRecomputeOnlyAfterThree] = recompute;
+    applySettings(s, settings);
+    s.setCheckBox(ko::box::kRecomputeOnlyAfterThree, recompute);
     ko::AnalysisReport report = s.BitBtn9Click(answering(*seed));
     if (report.path.isEmpty()) return 1;
     out(QStringLiteral("Report: ") + report.path);

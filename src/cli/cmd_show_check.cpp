@@ -19,10 +19,10 @@ int runShow(const GlobalOptions& options, Args& args) {
     if (!evaluateFor(s, args.positional())) return 1;
     for (const QString& step : steps)
         step == QStringLiteral("prev") ? s.SpeedButton6Click() : s.SpeedButton7Click();
-    out(QStringLiteral("Position: %1").arg(s.Position));
-    out(QStringLiteral("Label29: ") + s.Label29);
-    out(QStringLiteral("Label13: ") + s.Label13);
-    out(QStringLiteral("Label77: ") + s.Label77);
+    out(QStringLiteral("Position: %1").arg(s.shown().Position));
+    out(QStringLiteral("Label29: ") + s.shown().Label29);
+    out(QStringLiteral("Label13: ") + s.shown().Label13);
+    out(QStringLiteral("Label77: ") + s.shown().Label77);
     return 0;
 }
 
@@ -32,9 +32,9 @@ void setJokerLots(ko::MainState& s, const QStringList& jokerOptions) {
         auto m = form.match(option);
         if (!m.hasMatch())
             throw UsageError(QStringLiteral("--joker takes K:dddddd with K from 1 to 3: ") + option);
-        ko::JokerLot& lot = s.jokerLots[m.captured(1).toInt() - 1];
-        lot.enabled = true;
+        ko::JokerLot lot{.enabled = true, .digits = {}};
         for (int p = 0; p < 6; ++p) lot.digits[p] = m.captured(2)[p].digitValue();
+        s.slip().setJokerLot(m.captured(1).toInt() - 1, lot);
     }
 }
 
@@ -48,7 +48,7 @@ int runCheck(const GlobalOptions& options, Args& args) {
     applyDayFilters(s, args);
     takeRows(s, rowOptions, tips);
     setJokerLots(s, jokerOptions);
-    if (replayNumber) s.LosNr = *replayNumber;
+    if (replayNumber) s.setLosNr(*replayNumber);
     bool found = evaluateFor(s, args.positional());
     printRows(s);
     return found ? 0 : 1;

@@ -21,11 +21,11 @@ int intOption(const QString& option, const QString& value, int min, int max) {
 
 // The print settings answered by the options; what they leave out stays as the print job prepared it.
 void answerPrintSettings(ko::MainState& s, Args& args) {
-    ko::PrintSettings& p = s.printSettings;
+    ko::PrintSettings p = s.slip().printSettings();
     if (auto layout = args.take(QStringLiteral("--layout"))) {
         if (*layout != QLatin1String("Romande") && *layout != QLatin1String("SwissLos"))
             throw UsageError(QStringLiteral("--layout takes Romande or SwissLos"));
-        s.ScheinBild = *layout;
+        s.slip().setScheinBild(*layout);
     }
     if (auto top = args.take(QStringLiteral("--top")))
         p.UpDown1 = intOption(QStringLiteral("--top"), *top, ko::PrintSettings::kOffsetMin,
@@ -36,6 +36,7 @@ void answerPrintSettings(ko::MainState& s, Args& args) {
     if (auto paper = args.take(QStringLiteral("--paper")))
         p.ComboBox1 = intOption(QStringLiteral("--paper"), *paper, 0, 3);
     if (args.takeFlag(QStringLiteral("--test-picture"))) p.CheckBox5 = true;
+    s.slip().setPrintSettings(p);
     applyJokerBoxes(s, args);
 }
 
@@ -92,14 +93,16 @@ int runLotNumber(const GlobalOptions& options, Args& args) {
     auto criterion = args.take(QStringLiteral("--criterion"));
     auto engine = startEngine(options);
     ko::MainState& s = *engine->state;
-    s.printSettings.SpielZahlTest =
-        criterion ? intOption(QStringLiteral("--criterion"), *criterion, 0, 4) : s.params.RadioGroup2;
+    ko::PrintSettings p = s.slip().printSettings();
+    p.SpielZahlTest =
+        criterion ? intOption(QStringLiteral("--criterion"), *criterion, 0, 4) : s.params().RadioGroup2;
+    s.slip().setPrintSettings(p);
     applySeed(s, args);
     if (!args.positional().isEmpty())
         throw UsageError(QStringLiteral("lot-number takes no positional arguments"));
     s.newJokerLot(1);
-    out(QStringLiteral("Lot: ") + ko::lotText(s.jokerLots[0].digits));
-    out(QStringLiteral("Criterion: %1").arg(s.printSettings.SpielZahlTest));
+    out(QStringLiteral("Lot: ") + ko::lotText(s.slip().jokerLots()[0].digits));
+    out(QStringLiteral("Criterion: %1").arg(s.slip().printSettings().SpielZahlTest));
     return 0;
 }
 
@@ -112,7 +115,9 @@ int runLotLookup(const GlobalOptions& options, Args& args) {
         throw UsageError(QStringLiteral("lot-lookup takes one lot number of six digits"));
     auto engine = startEngine(options);
     ko::MainState& s = *engine->state;
-    for (int p = 0; p < 6; ++p) s.jokerLots[j - 1].digits[p] = positional.first()[p].digitValue();
+    ko::JokerLot lot = s.slip().jokerLots()[j - 1];
+    for (int p = 0; p < 6; ++p) lot.digits[p] = positional.first()[p].digitValue();
+    s.slip().setJokerLot(j - 1, lot);
     out(s.lookUpJokerLot(j));
     return 0;
 }

@@ -73,15 +73,15 @@ int runStats(const GlobalOptions& options, Args& args) {
     ko::MainState& s = *engine->state;
     setStartDate(s, QStringLiteral("--from"), r.from);
     setEndDate(s, QStringLiteral("--to"), r.to);
-    if (r.saturday) s.params.CheckBox[ko::box::kSaturdayDrawings] = *r.saturday;
-    if (r.wednesday) s.params.CheckBox[ko::box::kWednesdayDrawings] = *r.wednesday;
-    if (r.jokerMode) s.RadioGroup3 = *r.jokerMode;
+    if (r.saturday) s.setCheckBox(ko::box::kSaturdayDrawings, *r.saturday);
+    if (r.wednesday) s.setCheckBox(ko::box::kWednesdayDrawings, *r.wednesday);
+    if (r.jokerMode) s.setRadioGroup3(*r.jokerMode);
     if (r.statistic) {
         (s.*r.statistic)();
-        printChart(s.Chart1);
+        printChart(s.charts().Chart1);
     } else {
         s.Verteilung(r.jokerPosition);
-        printChart(s.Chart2);
+        printChart(s.charts().Chart2);
     }
     return 0;
 }

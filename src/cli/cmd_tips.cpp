@@ -13,7 +13,7 @@ int runSaveTips(const GlobalOptions& options, Args& args) {
     if (positional.size() != 1) throw UsageError(QStringLiteral("save-tips takes one file name"));
     auto engine = startEngine(options);
     takeRows(*engine->state, rowOptions, tips);
-    ko::saveTipFile(engine->state->rows, positional.first());
+    ko::saveTipFile(engine->state->tips().rows, positional.first());
     return 0;
 }
 

@@ -19,7 +19,7 @@ int runUpdate(const GlobalOptions& options, Args& args) {
 
     auto engine = startEngine(options);
     ko::MainState& s = *engine->state;
-    if (server) s.Server = *server;
+    if (server) s.online().setServer(*server);
     if (fromDate) s.setDateTimePicker1(ko::dayCount(*fromDate));
 
     ko::DrawingUpdate update(s);
@@ -32,7 +32,7 @@ int runUpdate(const GlobalOptions& options, Args& args) {
     });
     if (update.KugelOrakelClick(ko::UpdateOrigin::Button) != ko::UpdateStart::Started) return 1;
     loop.exec();
-    out(QStringLiteral("Label29: ") + s.Label29);
+    out(QStringLiteral("Label29: ") + s.shown().Label29);
     return end == ko::UpdateEnd::Completed ? 0 : 1;
 }
 

@@ -112,7 +112,7 @@ TForm1::TForm1(const QString& home, QWidget* parent)
       calculation_(std::make_unique<CalculationRun>(*this)) {
     ui_->setupUi(this);
     caption_ = windowTitle();
-    host_->messages = &state_->messages;
+    host_->messages = &state_->messages();
     addPages();
     wireDrawingUpdate();
     buildLanguageMenu();
@@ -124,7 +124,7 @@ TForm1::TForm1(const QString& home, QWidget* parent)
     connect(ui_->Anleitung1, &QAction::triggered, this, &TForm1::Anleitung1Click);
     connect(ui_->UeberKugelorakel1, &QAction::triggered, this, &TForm1::UeberKugelorakel1Click);
     hints_ = std::make_unique<HintRelay>(ui_->centralWidget, [this](const QString& hint) {
-        state_->statusPanel1 = hint;
+        state_->statusBar().setPanel1(hint);
         showStatus();
     });
     // The page area scrolls when it is larger than the window; nothing on it holds the window at a size.
@@ -135,7 +135,7 @@ TForm1::TForm1(const QString& home, QWidget* parent)
     // The pages as designed, before any resize scales them.
     scaling::scaleTree(ui_->PageControl1, pageScale_);
     // Qt's dialogs speak the program's language from the start, German until the settings say otherwise.
-    qtlanguage::apply(state_->Sprache);
+    qtlanguage::apply(state_->mainWindow().Sprache());
     buildStartup();
     refresh();
     keepDesignOrder({this});
@@ -218,7 +218,7 @@ void TForm1::addStartupAction(const QString& name, std::function<void()> action)
 void TForm1::buildStartup() {
     ko::MainState& s = *state_;
     addStartupAction(QStringLiteral("window size"), [this, &s] {
-        s.groesse = height();
+        s.mainWindow().setGroesse(height());
         s.startupChartMarks();
     });
     addStartupAction(QStringLiteral("working state"), [&s] { s.startupBegin(); });
@@ -233,7 +233,7 @@ void TForm1::buildStartup() {
     // The window's run shows a failure and the outcome, and start-up goes on.
     startup_.addAction(QStringLiteral("first drawings"), [this, &s] {
         run([this, &s] {
-            if (s.createFirstHistory()) firstStartNote_ = s.statusPanel0;
+            if (s.createFirstHistory()) firstStartNote_ = s.statusBar().panel0();
         });
     });
     addStartupAction(QStringLiteral("random seed"), [&s] { s.seedRandomFromClock(); });
@@ -244,7 +244,7 @@ void TForm1::buildStartup() {
         if (start != ko::UpdateStart::Started) {
             // The note of a first start already says how to set a server.
             if (start == ko::UpdateStart::NoServer && !firstStartNote_.isEmpty()) {
-                state_->statusPanel0 = firstStartNote_;
+                state_->statusBar().setPanel0(firstStartNote_);
                 showStatus();
             }
             done();
@@ -337,7 +337,7 @@ void TForm1::AutoWebScript() {
         return;
     }
     std::optional<ko::ScriptChoice> choice = dialog<THKSForm>()->ask(
-        start->choice, state_->Home + QStringLiteral("Script"), state_->ScriptServer, *host_);
+        start->choice, state_->Home + QStringLiteral("Script"), state_->online().ScriptServer(), *host_);
     if (choice) run([this, &start, &choice] { state_->AutoWebScriptConfirmed(*start, *choice); });
 }
 
@@ -392,13 +392,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormResize() {
-    int groesse = state_->groesse;
+    int groesse = state_->mainWindow().groesse();
     if (groesse <= 0 || height() == groesse) return;  // before start-up, or only the width changed
     // Each resize scales what the one before left by new height / groesse; the scale of the pages is the
     // product of them all.
     pageScale_ *= static_cast<double>(height()) / groesse;
     scaling::scaleTree(ui_->PageControl1, pageScale_);
-    state_->groesse = height();
+    state_->mainWindow().setGroesse(height());
 }
 
 void TForm1::run(const std::function<void()>& operation) {
@@ -413,16 +413,16 @@ void TForm1::run(const std::function<void()>& operation) {
 void TForm1::refresh() {
     for (Page* page : pages_) page->showState();
     for (QAction* action : languages_->actions())
-        action->setChecked(action->data().toInt() == state_->Sprache);
+        action->setChecked(action->data().toInt() == state_->mainWindow().Sprache());
     showStatus();
 }
 
 void TForm1::showStatus() {
     // A text wider than the window can still be read whole.
-    panel0_->setText(state_->statusPanel0);
-    panel0_->setToolTip(state_->statusPanel0);
-    panel1_->setText(state_->statusPanel1);
-    panel1_->setToolTip(state_->statusPanel1);
+    panel0_->setText(state_->statusBar().panel0());
+    panel0_->setToolTip(state_->statusBar().panel0());
+    panel1_->setText(state_->statusBar().panel1());
+    panel1_->setToolTip(state_->statusBar().panel1());
     fitPanel0();
 }
 
@@ -461,12 +461,12 @@ void TForm1::repaintStatus() {
 }
 
 void TForm1::tellFileWritten(const QString& path) {
-    state_->statusPanel0 = state_->messages.text(kSavedMessage).arg(QFileInfo(path).fileName());
+    state_->statusBar().setPanel0(state_->messages().text(kSavedMessage).arg(QFileInfo(path).fileName()));
     showStatus();
 }
 
 void TForm1::tellFileRead(const QString& path) {
-    state_->statusPanel0 = state_->messages.text(kLoadedMessage).arg(QFileInfo(path).fileName());
+    state_->statusBar().setPanel0(state_->messages().text(kLoadedMessage).arg(QFileInfo(path).fileName()));
     showStatus();
 }
 
@@ -502,18 +502,20 @@ void TForm1::languageItemClick(int sprache) {
             if (!master.isEmpty()) DateiLaden1Click(master, ko::languageCode(sprache));
         } catch (const ko::Error&) {
             // At the start `Sprache` already holds the stored language, which did not take effect.
-            state_->Sprache = languageInEffect_;
+            state_->mainWindow().setSprache(languageInEffect_);
             throw;
         }
         qtlanguage::apply(sprache);
         languageInEffect_ = sprache;
-        state_->Sprache = sprache;
+        state_->mainWindow().setSprache(sprache);
         state_->updateLosnummerCaption();
     });
 }
 
 void TForm1::DateiLaden1Click(const QString& master, const QString& code) {
-    loadLanguage(programWindows(this), ko::LanguageFiles{master, code}, state_->messages);
+    ko::MessageList messages = state_->messages();
+    loadLanguage(programWindows(this), ko::LanguageFiles{master, code}, messages);
+    state_->setMessages(messages);
 }
 
 void TForm1::Export1Click() {
@@ -631,12 +633,12 @@ void TForm1::SpeedButton15Click() {
     {
         TipFileFilter filter(*SaveDialog1);
         path = host_->askFileOfKind(*SaveDialog1, kTipFiles,
-                                    ko::defaultTipFileName(state_->DateTimePicker1, state_->today()));
+                                    ko::defaultTipFileName(state_->dates().DateTimePicker1, state_->today()));
     }
     if (!path) return;
     bool saved = false;
     run([this, &path, &saved] {
-        ko::saveTipFile(state_->rows, *path);
+        ko::saveTipFile(state_->tips().rows, *path);
         saved = true;
     });
     if (!saved) return;
@@ -670,10 +672,10 @@ void TForm1::BitBtn7Click() {
 }
 
 void TForm1::LosnummerClick() {
-    const ko::MessageList& m = state_->messages;
+    const ko::MessageList& m = state_->messages();
     std::optional<QString> answer =
         host_->askText(m.text(ko::kEnterReplayMessage), m.text(ko::kReplayWordMessage) + QStringLiteral(": "),
-                       state_->LosNr);
+                       state_->tips().LosNr);
     run([this, &answer] { state_->LosnummerClick(answer); });
 }
 

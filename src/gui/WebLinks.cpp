@@ -25,13 +25,13 @@ Opener& opener() {
 bool open(const QUrl& url) { return opener() ? opener()(url) : QDesktopServices::openUrl(url); }
 
 QString notOpened(const ko::MainState& state, const QString& what) {
-    return state.messages.text(kNotOpened) + what;
+    return state.messages().text(kNotOpened) + what;
 }
 
 // Status panel 1 and a message to the user name the file that could not be opened.
 bool fileNotOpened(ko::MainState& state, ko::Host& host, const QString& path) {
     QString text = notOpened(state, QDir::toNativeSeparators(path));
-    state.statusPanel1 = text;
+    state.statusBar().setPanel1(text);
     host.showWarning(text);
     return false;
 }
@@ -45,7 +45,7 @@ bool openWebAddress(ko::MainState& state, const QString& address) {
     if (!url.isValid() || (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")))
         return false;
     if (open(url)) return true;
-    state.statusPanel1 = notOpened(state, url.toDisplayString(QUrl::RemoveUserInfo));
+    state.statusBar().setPanel1(notOpened(state, url.toDisplayString(QUrl::RemoveUserInfo)));
     return false;
 }
 
@@ -59,7 +59,7 @@ QString guideFile(int sprache) {
 }
 
 bool openGuide(ko::MainState& state, ko::Host& host) {
-    const QString name = guideFile(state.Sprache);
+    const QString name = guideFile(state.mainWindow().Sprache());
     const QString found = ko::findProgramFile(state.Home, name);
     if (found.isEmpty()) return fileNotOpened(state, host, name);
     return openFile(state, host, QDir::cleanPath(QFileInfo(found).absoluteFilePath()));

@@ -34,8 +34,8 @@ int runWindow(Application& app, const CommandLine& line) {
     QDir().mkpath(home);
 
     TForm1 form1(home);
-    form1.state().settingsFile = line.settingsFile;
-    form1.state().netzSettingsFile = line.netzSettingsFile;
+    form1.state().setSettingsFile(line.settingsFile);
+    form1.state().setNetzSettingsFile(line.netzSettingsFile);
     form1.setArguments(line.arguments);
     app.report = [&form1](const QString& text) { form1.host().showError(text); };
     // The dialogs belong to the main window and stay hidden until they are used.

@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/IntConv.h"
 #include "generation/LineCount.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -39,14 +40,14 @@ std::vector<TZiehung> longHistory(int count) {
 
 struct Calc : kotest::Fixture {
     explicit Calc(const std::vector<TZiehung>& records = longHistory(200)) : Fixture(records) {
-        state.messages.setLines(messageLines());
+        state.setMessageLines(messageLines());
         state.setDateTimePicker1(dayCount(QDate(2030, 1, 1)));
         state.setDateTimePicker2(dayCount(QDate(2018, 1, 1)));
-        state.random.seed(123);
+        state.random().seed(123);
     }
     std::vector<std::array<int, 6>> numbers() const {
         std::vector<std::array<int, 6>> all;
-        for (const TipRow& row : state.rows) {
+        for (const TipRow& row : state.tips().rows) {
             std::array<int, 6> values{};
             for (int b = 0; b < 6; ++b) values[b] = toInt(row.boxes[b]).value_or(0);
             all.push_back(values);
@@ -60,17 +61,17 @@ struct Calc : kotest::Fixture {
 TEST(Calculation, DefaultParametersFillEveryRowAndEndWithLine26) {
     Calc c;
     c.state.Label28Click();
-    for (const TipRow& row : c.state.rows) {
+    for (const TipRow& row : c.state.tips().rows) {
         EXPECT_FALSE(row.isEmpty());
         std::set<int> distinct;
         for (const QString& box : row.boxes) distinct.insert(toInt(box).value_or(0));
         EXPECT_EQ(distinct.size(), 6u);
     }
-    EXPECT_EQ(c.state.statusPanel1, QStringLiteral("M26"));
-    EXPECT_TRUE(c.state.calculationComplete);
+    EXPECT_EQ(c.state.statusBar().panel1(), QStringLiteral("M26"));
+    EXPECT_TRUE(c.state.calculation().calculationComplete);
     EXPECT_FALSE(c.state.calculationRunning());
-    EXPECT_TRUE(c.state.sortieren);
-    EXPECT_GT(c.state.calculationAttempts, 13);
+    EXPECT_TRUE(c.state.tips().sortieren);
+    EXPECT_GT(c.state.calculation().calculationAttempts, 13);
 }
 
 TEST(Calculation, TheSameSeedGivesTheSameRows) {
@@ -78,9 +79,9 @@ TEST(Calculation, TheSameSeedGivesTheSameRows) {
     a.state.Label28Click();
     b.state.Label28Click();
     EXPECT_EQ(a.numbers(), b.numbers());
-    EXPECT_EQ(a.state.calculationPool, b.state.calculationPool);
+    EXPECT_EQ(a.state.calculation().calculationPool, b.state.calculation().calculationPool);
     Calc other;
-    other.state.random.seed(124);
+    other.state.random().seed(124);
     other.state.Label28Click();
     EXPECT_NE(a.numbers(), other.numbers());
 }
@@ -105,8 +106,8 @@ struct ChangeLog {
         CalculationHooks h;
         h.attempt = [this](const CalculationProgress& p) { attempt = p.attempts; };
         h.changed = [this, &s] {
-            Entry e{attempt, s.params.CheckBox[box::kForcePair], s.params.UpDown[spin::kLastDrawingMax],
-                    s.params.UpDown[spin::kSecondLastDrawingMax], s.params.UpDown[spin::kRangeHits]};
+            Entry e{attempt, s.params().CheckBox[box::kForcePair], s.params().UpDown[spin::kLastDrawingMax],
+                    s.params().UpDown[spin::kSecondLastDrawingMax], s.params().UpDown[spin::kRangeHits]};
             if (entries.empty() || !entries.back().sameControls(e)) entries.push_back(e);
         };
         return h;
@@ -117,7 +118,7 @@ struct ChangeLog {
 void lockFirstRows(Calc& c, int count) {
     for (int r = 0; r < count; ++r) {
         c.setRow(r, {"1", "2", "3", "4", "5", "6"});
-        c.state.rows[r].locked = true;
+        c.state.setLocked(r, true);
     }
 }
 
@@ -126,42 +127,42 @@ void lockFirstRows(Calc& c, int count) {
 TEST(Calculation, LockedRowsKeepTheirNumbersAndLaterRowsAreTestedAgainstThem) {
     Calc c;
     c.setRow(2, {"4", "9", "17", "25", "33", "40"}, "5");
-    c.state.rows[2].locked = true;
+    c.state.setLocked(2, true);
     c.setRow(6, {"1", "10", "20", "30", "35", "41"}, "4");
-    c.state.rows[6].locked = true;
-    c.state.params.UpDown[spin::kRowCount] = 5;
-    c.state.params.CheckBox[box::kOverlapWithEachRow] = true;  // every earlier row within 0..0 common numbers
-    c.state.params.UpDown[spin::kMaxOverlap] = 0;
+    c.state.setLocked(6, true);
+    c.state.setUpDown(spin::kRowCount, 5);
+    c.state.setCheckBox(box::kOverlapWithEachRow, true);  // every earlier row within 0..0 common numbers
+    c.state.setUpDown(spin::kMaxOverlap, 0);
     c.state.Label28Click();
     auto rows = c.numbers();
     EXPECT_EQ(rows[2], (std::array<int, 6>{4, 9, 17, 25, 33, 40}));
-    EXPECT_EQ(c.state.rows[2].lucky, "-");
-    EXPECT_EQ(c.state.rows[6].lucky, "4");
+    EXPECT_EQ(c.state.tips().rows[2].lucky, "-");
+    EXPECT_EQ(c.state.tips().rows[6].lucky, "4");
     // Rows 4 and 5 come after the locked row 3 and share nothing with any earlier row.
     for (int r = 3; r < 5; ++r)
         for (int earlier = 0; earlier < r; ++earlier)
             for (int n : rows[r])
                 EXPECT_EQ(std::count(rows[earlier].begin(), rows[earlier].end(), n), 0)
                     << "row " << r + 1 << " shares " << n << " with row " << earlier + 1;
-    for (int r = 7; r < 14; ++r) EXPECT_TRUE(c.state.rows[r].isEmpty());
-    EXPECT_EQ(c.state.rows[13].lucky, "-");
+    for (int r = 7; r < 14; ++r) EXPECT_TRUE(c.state.tips().rows[r].isEmpty());
+    EXPECT_EQ(c.state.tips().rows[13].lucky, "-");
 }
 
 TEST(Calculation, ALockedRowThatIsNotSixNumbersStopsBeforeAnythingChanges) {
     Calc c;
     c.setRow(0, {"1", "2", "3", "4", "5", "6"});
-    c.state.rows[4].locked = true;  // empty
-    c.state.statusPanel1 = "before";
-    const uint32_t seed = c.state.random.state();
+    c.state.setLocked(4, true);  // empty
+    c.state.statusBar().setPanel1("before");
+    const uint32_t seed = c.state.random().state();
     try {
         c.state.Label28Click();
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("Reihe 5"))) << e.message().toStdString();
     }
-    EXPECT_EQ(c.state.rows[0].boxes[5], "6");
-    EXPECT_EQ(c.state.statusPanel1, "before");
-    EXPECT_EQ(c.state.random.state(), seed);
+    EXPECT_EQ(c.state.tips().rows[0].boxes[5], "6");
+    EXPECT_EQ(c.state.statusBar().panel1(), "before");
+    EXPECT_EQ(c.state.random().state(), seed);
     EXPECT_FALSE(c.state.calculationRunning());
 }
 
@@ -169,9 +170,9 @@ TEST(Calculation, BudgetDrivenChangesFromRowThreeAndTheirRestoring) {
     for (int lockedRows : {2, 7}) {
         Calc c;
         lockFirstRows(c, lockedRows);
-        c.state.params.UpDown[spin::kRunsInThousands] = 21;  // 21000 attempts
-        c.state.params.CheckBox[box::kForcePair] = true;
-        c.state.params.UpDown[spin::kMinSum] = 279;  // no sum is that high: every candidate fails
+        c.state.setUpDown(spin::kRunsInThousands, 21);  // 21000 attempts
+        c.state.setCheckBox(box::kForcePair, true);
+        c.state.setUpDown(spin::kMinSum, 279);  // no sum is that high: every candidate fails
         ChangeLog log;
         c.state.Label28Click(log.hooks(c.state));
         const bool row8 = lockedRows == 7;
@@ -186,26 +187,26 @@ TEST(Calculation, BudgetDrivenChangesFromRowThreeAndTheirRestoring) {
         for (size_t i = 0; i < std::min(seen.size(), expected.size()); ++i)
             EXPECT_EQ(seen[i], expected[i]) << lockedRows << " entry " << i << " at " << seen[i].attempt;
         EXPECT_EQ(log.entries.back(), (ChangeLog::Entry{20999, true, 0, 1, 5}));
-        EXPECT_TRUE(c.state.params.CheckBox[box::kForcePair]);
-        EXPECT_EQ(c.state.statusPanel1, "M25");
-        EXPECT_EQ(c.state.calculationAttempts, 21000);
-        EXPECT_FALSE(c.state.calculationComplete);
-        EXPECT_TRUE(c.state.rows[lockedRows].isEmpty());
+        EXPECT_TRUE(c.state.params().CheckBox[box::kForcePair]);
+        EXPECT_EQ(c.state.statusBar().panel1(), "M25");
+        EXPECT_EQ(c.state.calculation().calculationAttempts, 21000);
+        EXPECT_FALSE(c.state.calculation().calculationComplete);
+        EXPECT_TRUE(c.state.tips().rows[lockedRows].isEmpty());
     }
 }
 
 TEST(Calculation, TheBudgetSharedByAllRowsRunsOutAtOneThousand) {
     Calc c;
-    c.state.params.UpDown[spin::kRunsInThousands] = 1;
-    c.state.params.CheckBox[box::kForcePair] = false;
-    c.state.params.UpDown[spin::kRecentSecondHits] = 2;  // almost nothing passes
-    c.state.params.UpDown[spin::kRecentSecondDrawings] = 200;
+    c.state.setUpDown(spin::kRunsInThousands, 1);
+    c.state.setCheckBox(box::kForcePair, false);
+    c.state.setUpDown(spin::kRecentSecondHits, 2);  // almost nothing passes
+    c.state.setUpDown(spin::kRecentSecondDrawings, 200);
     c.state.Label28Click();
-    EXPECT_EQ(c.state.calculationAttempts, 1000);
-    EXPECT_EQ(c.state.statusPanel1, "M25");
-    EXPECT_TRUE(c.state.rows[13].isEmpty());
-    EXPECT_FALSE(c.state.params.CheckBox[box::kForcePair]);
-    EXPECT_TRUE(c.state.Chart1.points.empty());  // the history tests empty the chart
+    EXPECT_EQ(c.state.calculation().calculationAttempts, 1000);
+    EXPECT_EQ(c.state.statusBar().panel1(), "M25");
+    EXPECT_TRUE(c.state.tips().rows[13].isEmpty());
+    EXPECT_FALSE(c.state.params().CheckBox[box::kForcePair]);
+    EXPECT_TRUE(c.state.charts().Chart1.points.empty());  // the history tests empty the chart
 }
 
 TEST(Calculation, AStopEndsTheRowsAndTheRunEndsNormally) {
@@ -218,30 +219,30 @@ TEST(Calculation, AStopEndsTheRowsAndTheRunEndsNormally) {
     };
     c.state.Label28Click(hooks);
     EXPECT_FALSE(c.state.calculationRunning());
-    EXPECT_FALSE(c.state.rows[1].isEmpty());
-    for (int r = 3; r < 14; ++r) EXPECT_TRUE(c.state.rows[r].isEmpty()) << r;
-    EXPECT_EQ(c.state.statusPanel1, "M26");
-    EXPECT_FALSE(c.state.calculationComplete);
-    EXPECT_TRUE(c.state.sortieren);
+    EXPECT_FALSE(c.state.tips().rows[1].isEmpty());
+    for (int r = 3; r < 14; ++r) EXPECT_TRUE(c.state.tips().rows[r].isEmpty()) << r;
+    EXPECT_EQ(c.state.statusBar().panel1(), "M26");
+    EXPECT_FALSE(c.state.calculation().calculationComplete);
+    EXPECT_TRUE(c.state.tips().sortieren);
 }
 
 TEST(Calculation, APoolOfFewerThanSixNumbersMakesNoAttempt) {
     Calc c;
-    c.state.params.CheckBox[box::kOnlyPreferred] =
-        true;  // only preferred numbers: empty unless the statistics add some
-    for (int n : {2, 14, 10, 1, 6, 7, 11, 12, 13, 19}) c.state.params.CheckBox[n] = false;
+    c.state.setCheckBox(box::kOnlyPreferred,
+                        true);  // only preferred numbers: empty unless the statistics add some
+    for (int n : {2, 14, 10, 1, 6, 7, 11, 12, 13, 19}) c.state.setCheckBox(n, false);
     c.setRow(4, {"4", "9", "17", "25", "33", "40"});
-    c.state.rows[4].locked = true;
+    c.state.setLocked(4, true);
     RandomGenerator expected;
-    expected.seed(c.state.random.state());
+    expected.seed(c.state.random().state());
     for (int unlocked = 0; unlocked < 13; ++unlocked) expected.next(6);  // one lucky number per unlocked row
     c.state.Label28Click();
-    EXPECT_TRUE(c.state.calculationPool.empty());
-    EXPECT_EQ(c.state.calculationAttempts, 0);
-    EXPECT_EQ(c.state.statusPanel1, "M25");
-    EXPECT_EQ(c.state.rows[4].boxes[0], "4");
-    EXPECT_TRUE(c.state.rows[0].isEmpty());
-    EXPECT_EQ(c.state.random.state(), expected.state());
+    EXPECT_TRUE(c.state.calculation().calculationPool.empty());
+    EXPECT_EQ(c.state.calculation().calculationAttempts, 0);
+    EXPECT_EQ(c.state.statusBar().panel1(), "M25");
+    EXPECT_EQ(c.state.tips().rows[4].boxes[0], "4");
+    EXPECT_TRUE(c.state.tips().rows[0].isEmpty());
+    EXPECT_EQ(c.state.random().state(), expected.state());
 }
 
 namespace {
@@ -261,18 +262,19 @@ std::vector<TZiehung> luckyHistory() {
 TEST(Calculation, LuckyNumberOptions) {
     for (auto [on, option, expected] : {std::tuple{true, 1, "1"}, {true, 2, "3"}, {false, 0, "-"}}) {
         Calc c(luckyHistory());
-        c.state.params.CheckBox[box::kLuckyNumbers] = on;
-        c.state.params.RadioGroup1 = option;
-        c.state.params.UpDown[spin::kRowCount] = 3;
+        c.state.setCheckBox(box::kLuckyNumbers, on);
+        c.state.setRadioGroup1(option);
+        c.state.setUpDown(spin::kRowCount, 3);
         c.state.Label28Click();
-        for (int r = 0; r < 3; ++r) EXPECT_EQ(c.state.rows[r].lucky, expected) << option << " row " << r;
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(c.state.tips().rows[r].lucky, expected) << option << " row " << r;
         if (option > 0) {
-            EXPECT_EQ(c.state.Chart1.points.size(), 6u);
+            EXPECT_EQ(c.state.charts().Chart1.points.size(), 6u);
         }
     }
     Calc c;
     c.state.Label28Click();
-    for (const TipRow& row : c.state.rows) {
+    for (const TipRow& row : c.state.tips().rows) {
         auto lucky = toInt(row.lucky);
         ASSERT_TRUE(lucky);
         EXPECT_TRUE(*lucky >= 1 && *lucky <= 6);
@@ -281,14 +283,14 @@ TEST(Calculation, LuckyNumberOptions) {
 
 TEST(Calculation, TheDialogInListMode) {
     Calc c;
-    c.state.params.CheckBox[box::kShowNumberList] = true;
+    c.state.setCheckBox(box::kShowNumberList, true);
     c.setRow(0, {"1", "2", "3", "4", "5", "6"});
     CalculationHooks hooks;
     hooks.chooseNumbers = [](NumberChoice&) { return NumberChoiceResult::Cancel; };
     c.state.Label28Click(hooks);
-    EXPECT_TRUE(c.state.rows[0].isEmpty());
-    EXPECT_EQ(c.state.calculationAttempts, 0);
-    EXPECT_TRUE(c.state.sortieren);
+    EXPECT_TRUE(c.state.tips().rows[0].isEmpty());
+    EXPECT_EQ(c.state.calculation().calculationAttempts, 0);
+    EXPECT_TRUE(c.state.tips().sortieren);
 
     hooks.chooseNumbers = [](NumberChoice& choice) {
         EXPECT_EQ(choice.caption, "Welche Zahlen für die Berechnung");
@@ -298,12 +300,12 @@ TEST(Calculation, TheDialogInListMode) {
         }
         return NumberChoiceResult::Rechnen;
     };
-    c.state.params.UpDown[spin::kLastDrawingMax] =
-        2;  // the pool from the weights keeps the last drawing's numbers
+    c.state.setUpDown(spin::kLastDrawingMax,
+                      2);  // the pool from the weights keeps the last drawing's numbers
     c.state.Label28Click(hooks);
-    ASSERT_TRUE(c.state.rechnenPool);
-    EXPECT_EQ(c.state.rechnenPool->size(), 48u);
-    EXPECT_EQ(c.state.calculationPool, *c.state.rechnenPool);
+    ASSERT_TRUE(c.state.calculation().rechnenPool);
+    EXPECT_EQ(c.state.calculation().rechnenPool->size(), 48u);
+    EXPECT_EQ(c.state.calculation().calculationPool, *c.state.calculation().rechnenPool);
     for (const auto& row : c.numbers())
         for (int n : row) EXPECT_LE(n, 24);
 
@@ -312,36 +314,37 @@ TEST(Calculation, TheDialogInListMode) {
         choice.weight[1] = QStringLiteral("viel");
         return NumberChoiceResult::Rechnen;
     };
-    c.state.params.CheckBox[box::kForcePair] = true;
+    c.state.setCheckBox(box::kForcePair, true);
     EXPECT_THROW(c.state.Label28Click(hooks), Error);
     EXPECT_FALSE(c.state.calculationRunning());
-    EXPECT_TRUE(c.state.sortieren);
-    EXPECT_TRUE(c.state.params.CheckBox[box::kForcePair]);
+    EXPECT_TRUE(c.state.tips().sortieren);
+    EXPECT_TRUE(c.state.params().CheckBox[box::kForcePair]);
 }
 
 TEST(Calculation, HistoryFailuresAndTheEmptyHistory) {
     kotest::Fixture missing({}, false);
-    missing.state.messages.setLines(messageLines());
+    missing.state.setMessageLines(messageLines());
     missing.state.Label28Click();
     EXPECT_EQ(missing.host.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
     EXPECT_TRUE(QFile::exists(missing.state.historyPath()));
-    EXPECT_FALSE(missing.state.rows[0].isEmpty());  // an empty history: zeros and statistics over nothing
-    EXPECT_EQ(missing.state.statusPanel1, "M26");
+    EXPECT_FALSE(
+        missing.state.tips().rows[0].isEmpty());  // an empty history: zeros and statistics over nothing
+    EXPECT_EQ(missing.state.statusBar().panel1(), "M26");
 
     kotest::Fixture unreadable({}, false);
     QDir().mkpath(unreadable.state.historyPath());  // a folder where the file should be
-    unreadable.state.params.CheckBox[box::kForcePair] = true;
+    unreadable.state.setCheckBox(box::kForcePair, true);
     EXPECT_THROW(unreadable.state.Label28Click(), FileError);
     EXPECT_FALSE(unreadable.state.calculationRunning());
-    EXPECT_TRUE(unreadable.state.sortieren);
+    EXPECT_TRUE(unreadable.state.tips().sortieren);
 }
 
 TEST(Calculation, TheEndDateMovesToItsDrawing) {
     Calc c(kotest::juneHistory());
     c.state.setDateTimePicker1(dayCount(QDate(2021, 6, 3)));
     c.state.Label28Click();
-    EXPECT_EQ(c.state.DateTimePicker1, dayCount(QDate(2021, 6, 5)));
-    EXPECT_EQ(c.state.Datum1, dayCount(QDate(2021, 6, 5)));
+    EXPECT_EQ(c.state.dates().DateTimePicker1, dayCount(QDate(2021, 6, 5)));
+    EXPECT_EQ(c.state.shown().Datum1, dayCount(QDate(2021, 6, 5)));
 }
 
 TEST(CalculationHandlers, SeedFromTheInputBox) {
@@ -356,50 +359,50 @@ TEST(CalculationHandlers, SeedFromTheInputBox) {
     c.state.SpeedButton13Click(answer(QStringLiteral("123")));
     EXPECT_EQ(title, "M30 (1-99999999)?");
     EXPECT_EQ(prompt, "M31");
-    EXPECT_EQ(c.state.random.state(), 123u);
-    EXPECT_EQ(c.state.statusPanel1, "M32 123");
+    EXPECT_EQ(c.state.random().state(), 123u);
+    EXPECT_EQ(c.state.statusBar().panel1(), "M32 123");
 
     c.state.SpeedButton13Click(answer(QStringLiteral("-5")));  // the range in the title is not enforced
-    EXPECT_EQ(c.state.random.state(), uint32_t(-5));
+    EXPECT_EQ(c.state.random().state(), uint32_t(-5));
 
     RandomGenerator next;
-    next.seed(c.state.random.state());
+    next.seed(c.state.random().state());
     const QString suggestion = QString::number(next.next(99999));
     c.state.SpeedButton13Click(answer(std::nullopt));  // cancelled: the suggestion
     EXPECT_EQ(proposed, suggestion);
-    EXPECT_EQ(c.state.random.state(), suggestion.toUInt());
+    EXPECT_EQ(c.state.random().state(), suggestion.toUInt());
 
-    c.state.statusPanel1 = "kept";
+    c.state.statusBar().setPanel1("kept");
     c.state.SpeedButton13Click(answer(QStringLiteral("abc")));  // re-seeded from the clock
-    EXPECT_EQ(c.state.statusPanel1, "kept");
+    EXPECT_EQ(c.state.statusBar().panel1(), "kept");
 }
 
 TEST(CalculationHandlers, SpinnerCoupling) {
     Calc c;
-    Parameters& p = c.state.params;
-    p.UpDown[spin::kMaxOverlap] = 2;
-    p.UpDown[spin::kMinOverlap] = 1;
+    const Parameters& p = c.state.params();
+    c.state.setUpDown(spin::kMaxOverlap, 2);
+    c.state.setUpDown(spin::kMinOverlap, 1);
     c.state.UpDown3MouseDown();
-    EXPECT_EQ(c.state.spinners[spin::kMinOverlap].Max, 2);
-    EXPECT_EQ(c.state.spinners[spin::kMaxOverlap].Min, 1);
-    p.UpDown[spin::kMinOverlap] = 2;
+    EXPECT_EQ(c.state.calculation().spinners[spin::kMinOverlap].Max, 2);
+    EXPECT_EQ(c.state.calculation().spinners[spin::kMaxOverlap].Min, 1);
+    c.state.setUpDown(spin::kMinOverlap, 2);
     c.state.UpDown9MouseUp();
-    EXPECT_EQ(c.state.spinners[spin::kMaxOverlap].Min, 2);
+    EXPECT_EQ(c.state.calculation().spinners[spin::kMaxOverlap].Min, 2);
 
-    p.UpDown[spin::kMinOdd] = 4;
-    p.UpDown[spin::kMinEven] = 3;
+    c.state.setUpDown(spin::kMinOdd, 4);
+    c.state.setUpDown(spin::kMinEven, 3);
     c.state.UpDown15MouseUp();
-    EXPECT_EQ(c.state.spinners[spin::kMinEven].Max, 2);
+    EXPECT_EQ(c.state.calculation().spinners[spin::kMinEven].Max, 2);
     EXPECT_EQ(p.UpDown[spin::kMinEven], 2);  // held within the new limits, as the spinner holds it
     c.state.UpDown16MouseDown();
-    EXPECT_EQ(c.state.spinners[spin::kMinOdd].Max, 4);
+    EXPECT_EQ(c.state.calculation().spinners[spin::kMinOdd].Max, 4);
 
-    p.UpDown[spin::kRunsInThousands] = 1;
+    c.state.setUpDown(spin::kRunsInThousands, 1);
     c.state.UpDown7Changing();
-    EXPECT_EQ(c.state.LaufMax, 1000);
-    p.UpDown[spin::kRunsInThousands] = 30000;
+    EXPECT_EQ(c.state.calculation().LaufMax, 1000);
+    c.state.setUpDown(spin::kRunsInThousands, 30000);
     c.state.UpDown7Changing();
-    EXPECT_EQ(c.state.LaufMax, 30000000);
+    EXPECT_EQ(c.state.calculation().LaufMax, 30000000);
 }
 
 TEST(CalculationHandlers, TipDistributionCountsUpToTheFirstEmptyBox) {
@@ -408,12 +411,12 @@ TEST(CalculationHandlers, TipDistributionCountsUpToTheFirstEmptyBox) {
     c.state.Button6Click();
     auto total = [&] {
         double sum = 0;
-        for (const ChartPoint& point : c.state.Chart1.points) sum += point.y;
+        for (const ChartPoint& point : c.state.charts().Chart1.points) sum += point.y;
         return sum;
     };
     EXPECT_EQ(total(), 84);
-    EXPECT_EQ(c.state.Chart1.points[1].colour, PointColour::Red);
-    EXPECT_EQ(c.state.Chart1.bottomTitle, "M29");
+    EXPECT_EQ(c.state.charts().Chart1.points[1].colour, PointColour::Red);
+    EXPECT_EQ(c.state.charts().Chart1.bottomTitle, "M29");
     EXPECT_EQ(c.state.pageRequest(), "TabSheet5");
     c.setRow(13, {"", "", "", "", "", ""});
     c.state.Button6Click();
@@ -421,8 +424,8 @@ TEST(CalculationHandlers, TipDistributionCountsUpToTheFirstEmptyBox) {
     c.setRow(2, {"", "", "", "", "", ""});
     c.state.Button6Click();
     EXPECT_EQ(total(), 12);
-    EXPECT_EQ(c.state.Chart1.axisMin, 0);
-    EXPECT_EQ(c.state.Chart1.axisMax, 2);
+    EXPECT_EQ(c.state.charts().Chart1.axisMin, 0);
+    EXPECT_EQ(c.state.charts().Chart1.axisMax, 2);
 }
 
 TEST(CalculationHandlers, PossibleLinesUseTheLastRechnenPoolWhileTheListIsShown) {
@@ -430,15 +433,16 @@ TEST(CalculationHandlers, PossibleLinesUseTheLastRechnenPoolWhileTheListIsShown)
     const int64_t count = c.state.MoeglicheReihenClick();
     EXPECT_GT(count, 0);
     EXPECT_LT(count, kAllLines);
-    EXPECT_TRUE(c.state.statusPanel1.startsWith("Mögliche Reihen: ")) << c.state.statusPanel1.toStdString();
-    EXPECT_TRUE(c.state.statusPanel1.endsWith(" von 5.245.786"));
-    c.state.rechnenPool = NumberPool{1, 2, 3, 4, 5, 6, 7};
+    EXPECT_TRUE(c.state.statusBar().panel1().startsWith("Mögliche Reihen: "))
+        << c.state.statusBar().panel1().toStdString();
+    EXPECT_TRUE(c.state.statusBar().panel1().endsWith(" von 5.245.786"));
+    c.state.setRechnenPool(NumberPool{1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(c.state.MoeglicheReihenClick(), count);  // the list is not shown: the pool as built
-    c.state.params.CheckBox[box::kShowNumberList] = true;
-    c.state.params.CheckBox[box::kNoHitsRecentSecond] = false;
-    c.state.params.UpDown[spin::kMinSum] = 21;
-    c.state.params.CheckBox[box::kNoRunsOfThree] = c.state.params.CheckBox[box::kSecondLastDrawingLimit] =
-        c.state.params.CheckBox[box::kThirdLastDrawingLimit] = false;
+    c.state.setCheckBox(box::kShowNumberList, true);
+    c.state.setCheckBox(box::kNoHitsRecentSecond, false);
+    c.state.setUpDown(spin::kMinSum, 21);
+    for (int n : {box::kNoRunsOfThree, box::kSecondLastDrawingLimit, box::kThirdLastDrawingLimit})
+        c.state.setCheckBox(n, false);
     EXPECT_EQ(c.state.MoeglicheReihenClick(), 7);  // the seven lines of seven numbers
 }
 
@@ -447,13 +451,14 @@ TEST(CalculationHandlers, StatusTextsOfThePoolAndTheAttempts) {
     QStringList statuses;
     CalculationHooks hooks;
     hooks.changed = [&] {
-        if (statuses.isEmpty() || statuses.back() != c.state.statusPanel1) statuses << c.state.statusPanel1;
+        if (statuses.isEmpty() || statuses.back() != c.state.statusBar().panel1())
+            statuses << c.state.statusBar().panel1();
     };
     QString attemptText;
     hooks.attempt = [&](const CalculationProgress& p) {
         if (p.row == 3 && p.attempts > 0 && attemptText.isEmpty()) {
             c.state.showProgress(p);
-            attemptText = c.state.statusPanel1;
+            attemptText = c.state.statusBar().panel1();
         }
     };
     c.state.Label28Click(hooks);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "formats/DrawingCsv.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST(DrawingCsv, ImportWritesNothingForABadLineNorWhileAnUpdateRuns) {
     EXPECT_THROW(f.state.importDrawings(bad), ko::CsvLineError);
     EXPECT_EQ(kotest::readFile(f.state.historyPath()), before);
 
-    f.state.updateRunning = true;
+    ko::StatePreset::updateRunning(f.state) = true;
     EXPECT_THROW(f.state.importDrawings(f.csv("2021-06-12;1;2;3;4;5;6;0;1;2;\n")), ko::Error);
     EXPECT_EQ(kotest::readFile(f.state.historyPath()), before);
 }

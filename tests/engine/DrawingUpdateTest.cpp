@@ -45,10 +45,10 @@ struct UpdateRun {
         : fixture(records, withFile) {
         s.setToday(today);
         s.setDateTimePicker1(ko::dayCount(today));
-        s.Server = server.url();
+        s.online().setServer(server.url());
         QObject::connect(&update, &ko::DrawingUpdate::statusShown, [this](const QString& t) { panel0 << t; });
         QObject::connect(&update, &ko::DrawingUpdate::changed, [this] {
-            shown << Headers{s.Label29, s.Label77, s.Label13, s.Super6Zahl};
+            shown << Headers{s.shown().Label29, s.shown().Label77, s.shown().Label13, s.shown().Super6Zahl};
         });
         QObject::connect(&update, &ko::DrawingUpdate::finished, [this](ko::UpdateEnd e) { end = e; });
     }
@@ -71,7 +71,7 @@ struct UpdateRun {
     QByteArray fileBytes() { return kotest::readFile(s.historyPath()); }
     ko::QuietHost& host() { return fixture.host; }
     void expectIdle() {
-        EXPECT_FALSE(s.updateRunning);
+        EXPECT_FALSE(s.updateRunning());
         EXPECT_FALSE(s.updateStopShown());
     }
 };
@@ -107,14 +107,14 @@ TEST(DrawingUpdate, RequestsTheDrawingDaysAfterTheNewestUpToToday) {
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[2], drawing(QDate(2021, 6, 9), {3, 11, 19, 24, 35, 41}, 0, 4, 7, {0, 4, 1, 9, 3, 7}));
     EXPECT_EQ(r.panel0, (QStringList{QStringLiteral("Loading"), received(kLine9June)}));
-    EXPECT_EQ(r.s.statusPanel1, QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
+    EXPECT_EQ(r.s.statusBar().panel1(), QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
     EXPECT_TRUE(r.shown.contains(Headers{
         QStringLiteral("Mi 09.06.21     3  11  19  24  35  41     G:4   R:7"),
         QStringLiteral("Mi 09.06.21   041937"), QStringLiteral("QS: 133"), QStringLiteral("041937")}));
     // The evaluation at the end shows the newest drawing.
-    EXPECT_EQ(r.s.Datum1, day(2021, 6, 9));
-    EXPECT_EQ(r.s.Position, 2);
-    EXPECT_EQ(r.s.Label35, r.s.Label29);
+    EXPECT_EQ(r.s.shown().Datum1, day(2021, 6, 9));
+    EXPECT_EQ(r.s.shown().Position, 2);
+    EXPECT_EQ(r.s.shown().Label35, r.s.shown().Label29);
     EXPECT_TRUE(r.host().messages.isEmpty());
     r.expectIdle();
 }
@@ -124,9 +124,9 @@ TEST(DrawingUpdate, NothingIsDueWhenTheNextDrawingDayIsAfterToday) {
     EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
     EXPECT_TRUE(r.server.requests().isEmpty());
     EXPECT_TRUE(r.panel0.isEmpty());
-    EXPECT_EQ(r.s.Datum1, day(2021, 6, 9));
-    EXPECT_TRUE(r.s.Label29.startsWith(QStringLiteral("Mi 09.06.21")));
-    EXPECT_EQ(r.s.Label35, r.s.Label29);
+    EXPECT_EQ(r.s.shown().Datum1, day(2021, 6, 9));
+    EXPECT_TRUE(r.s.shown().Label29.startsWith(QStringLiteral("Mi 09.06.21")));
+    EXPECT_EQ(r.s.shown().Label35, r.s.shown().Label29);
     r.expectIdle();
 }
 
@@ -206,7 +206,7 @@ TEST(DrawingUpdate, TheRunKeepsItsOwnDatesWhileTheControlsMove) {
     for (const ko::TZiehung& z : r.records()) dates.push_back(ko::dateOf(z.Datum));
     EXPECT_EQ(dates, (std::vector{QDate(2021, 5, 29), QDate(2021, 6, 2), QDate(2021, 6, 5), QDate(2021, 6, 9),
                                   QDate(2021, 6, 12)}));
-    EXPECT_EQ(r.s.Datum1, day(2021, 6, 12));  // the evaluation of the run's own last date
+    EXPECT_EQ(r.s.shown().Datum1, day(2021, 6, 12));  // the evaluation of the run's own last date
     EXPECT_TRUE(r.host().messages.isEmpty());
 }
 
@@ -305,8 +305,8 @@ TEST(DrawingUpdate, AnUnparsableLineEndsTheRunAfterTheLinesBeforeIt) {
     EXPECT_EQ(r.host().messages, QStringList{QStringLiteral("7")});
     EXPECT_EQ(r.server.datums(), QStringList{QStringLiteral("20210609")});
     ASSERT_EQ(r.records().size(), 2u);
-    EXPECT_EQ(r.s.Datum1, day(2021, 6, 9));  // the evaluation ran
-    EXPECT_EQ(r.s.Label35, r.s.Label29);
+    EXPECT_EQ(r.s.shown().Datum1, day(2021, 6, 9));  // the evaluation ran
+    EXPECT_EQ(r.s.shown().Label35, r.s.shown().Label29);
     r.expectIdle();
 }
 
@@ -318,13 +318,13 @@ TEST(DrawingUpdate, StopTakesEffectBeforeTheNextRequest) {
     QObject::connect(&r.update, &ko::DrawingUpdate::statusShown, [&](const QString& text) {
         if (!text.startsWith(QStringLiteral("Received")) || !r.s.updateStopShown()) return;
         r.update.SpeedButton8Click();
-        hiddenAtOnce = !r.s.updateStopShown() && r.s.updateRunning;
+        hiddenAtOnce = !r.s.updateStopShown() && r.s.updateRunning();
     });
     EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
     EXPECT_TRUE(hiddenAtOnce);
     EXPECT_EQ(r.server.datums(), QStringList{QStringLiteral("20210602")});
     EXPECT_EQ(r.records().size(), 2u);  // the reply under way is stored
-    EXPECT_EQ(r.s.statusPanel0, QStringLiteral("Aktualisierung gestoppt"));
+    EXPECT_EQ(r.s.statusBar().panel0(), QStringLiteral("Aktualisierung gestoppt"));
     r.expectIdle();
 }
 
@@ -341,9 +341,9 @@ TEST(DrawingUpdate, ASecondRunIsRefusedWhileOneRuns) {
 
 TEST(DrawingUpdate, WithoutAServerAddressStartUpOnlySaysSo) {
     UpdateRun r(kotest::juneHistory(), QDate(2021, 6, 12));
-    r.s.Server = QStringLiteral("  ");
+    r.s.online().setServer(QStringLiteral("  "));
     EXPECT_EQ(r.update.KugelOrakelClick(ko::UpdateOrigin::Startup), ko::UpdateStart::NoServer);
-    EXPECT_EQ(r.s.statusPanel0, QStringLiteral("Keine Server-Adresse eingestellt"));
+    EXPECT_EQ(r.s.statusBar().panel0(), QStringLiteral("Keine Server-Adresse eingestellt"));
     EXPECT_TRUE(r.host().messages.isEmpty());
     EXPECT_EQ(r.update.KugelOrakelClick(ko::UpdateOrigin::Button), ko::UpdateStart::NoServer);
     EXPECT_EQ(r.host().messages, QStringList{QStringLiteral("Keine Server-Adresse eingestellt")});
@@ -353,9 +353,9 @@ TEST(DrawingUpdate, WithoutAServerAddressStartUpOnlySaysSo) {
 
 TEST(DrawingUpdate, GoesThroughTheProxyOfTheOptions) {
     UpdateRun r({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
-    r.s.Server = QStringLiteral("http://drawings.invalid");
-    r.s.ProxyHostEdit = QStringLiteral("127.0.0.1");
-    r.s.ProxyPortEdit = QString::number(r.server.port());
+    r.s.online().setServer(QStringLiteral("http://drawings.invalid"));
+    r.s.online().setProxyHostEdit(QStringLiteral("127.0.0.1"));
+    r.s.online().setProxyPortEdit(QString::number(r.server.port()));
     r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
     EXPECT_EQ(r.run(), ko::UpdateEnd::Completed);
     ASSERT_EQ(r.server.requests().size(), 1);
@@ -401,7 +401,7 @@ TEST(DrawingUpdate, AFailedRequestEndsTheRunAndStoresNothingOfItsReply) {
         {"proxy port",
          [](UpdateRun& r) {
              r.answers.clear();
-             r.s.ProxyPortEdit = QStringLiteral("acht");
+             r.s.online().setProxyPortEdit(QStringLiteral("acht"));
          },
          "Der Proxy-Port \"acht\" ist keine ganze Zahl."},
     };
@@ -435,7 +435,7 @@ TEST(DrawingUpdate, AnUnreachableServerIsAFailure) {
     quint16 port = closed.serverPort();
     closed.close();
     UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
-    r.s.Server = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    r.s.online().setServer(QStringLiteral("http://127.0.0.1:%1").arg(port));
     QByteArray before = r.fileBytes();
     EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
     EXPECT_EQ(r.fileBytes(), before);
@@ -456,7 +456,7 @@ TEST(DrawingUpdate, OnlyPlainHttpAddressesAreAsked) {
         SCOPED_TRACE(address);
         UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
         r.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
-        r.s.Server = QString::fromLatin1(address).arg(r.server.url());
+        r.s.online().setServer(QString::fromLatin1(address).arg(r.server.url()));
         EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
         EXPECT_TRUE(r.server.requests().isEmpty());
         ASSERT_EQ(r.host().messages.size(), 1);
@@ -545,7 +545,7 @@ TEST(DrawingUpdate, TheServersTextsAreShownEscaped) {
     ASSERT_EQ(r.host().messages.size(), 1);
     EXPECT_TRUE(r.host().messages.first().endsWith(QStringLiteral("\"x\\x1b[2J\".")))
         << r.host().messages.first().toStdString();
-    for (const QString& text : r.panel0 + r.host().messages + QStringList{r.s.statusPanel0})
+    for (const QString& text : r.panel0 + r.host().messages + QStringList{r.s.statusBar().panel0()})
         for (QChar c : text) EXPECT_NE(c.category(), QChar::Other_Control) << text.toStdString();
 }
 
@@ -564,9 +564,9 @@ TEST(DrawingUpdate, AFailureLeavesItsCauseInPanel0) {
     for (const auto& [server, panel0] : cases) {
         SCOPED_TRACE(server.toStdString());
         UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
-        r.s.Server = server;
+        r.s.online().setServer(server);
         EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
-        EXPECT_EQ(r.s.statusPanel0, panel0);
+        EXPECT_EQ(r.s.statusBar().panel0(), panel0);
         EXPECT_FALSE(r.panel0.contains(panel0));
         EXPECT_EQ(r.host().messages.size(), 1);
     }
@@ -601,10 +601,11 @@ TEST(DrawingUpdate, AUserAndPasswordInTheAddressAreNeverShown) {
     for (const QString& server : cases) {
         SCOPED_TRACE(server.toStdString());
         UpdateRun r({drawing(QDate(2021, 6, 5), {1, 2, 3, 4, 5, 6})}, QDate(2021, 6, 9));
-        r.s.Server = server;
+        r.s.online().setServer(server);
         EXPECT_EQ(r.run(), ko::UpdateEnd::Failed);
         ASSERT_EQ(r.host().messages.size(), 1);
-        for (const QString& text : {r.host().messages.first(), r.s.statusPanel0, r.s.statusPanel1}) {
+        for (const QString& text :
+             {r.host().messages.first(), r.s.statusBar().panel0(), r.s.statusBar().panel1()}) {
             EXPECT_FALSE(text.contains(QStringLiteral("s3cret"))) << text.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("alice"))) << text.toStdString();
         }
@@ -617,9 +618,9 @@ TEST(DrawingUpdate, AUserAndPasswordInTheAddressAreNeverShown) {
     }
 
     UpdateRun viaProxy({drawing(QDate(2021, 6, 5), {7, 8, 9, 10, 11, 12})}, QDate(2021, 6, 9));
-    viaProxy.s.Server = QStringLiteral("http://alice:s3cret@drawings.invalid");
-    viaProxy.s.ProxyHostEdit = QStringLiteral("127.0.0.1");
-    viaProxy.s.ProxyPortEdit = QString::number(viaProxy.server.port());
+    viaProxy.s.online().setServer(QStringLiteral("http://alice:s3cret@drawings.invalid"));
+    viaProxy.s.online().setProxyHostEdit(QStringLiteral("127.0.0.1"));
+    viaProxy.s.online().setProxyPortEdit(QString::number(viaProxy.server.port()));
     viaProxy.answers[QStringLiteral("20210609")] = FixtureAnswer::ok(kLine9June);
     EXPECT_EQ(viaProxy.run(), ko::UpdateEnd::Completed);
     ASSERT_EQ(viaProxy.server.requests().size(), 1);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/Errors.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -69,10 +70,10 @@ TEST(ManualEntry, TemplateIsTheDrawingOfTheDateElseTheNewest) {
     EntryFixture f;
     f.state.setDateTimePicker1(dayCount(QDate(2021, 6, 5)));
     EXPECT_EQ(f.state.entryTemplate(), june()[1]);
-    EXPECT_EQ(dateOf(f.state.aktDatum), QDate(2021, 6, 5));
+    EXPECT_EQ(dateOf(f.state.dates().aktDatum), QDate(2021, 6, 5));
     f.state.setDateTimePicker1(dayCount(QDate(2021, 6, 4)));
     EXPECT_EQ(f.state.entryTemplate(), june()[2]);
-    EXPECT_EQ(dateOf(f.state.aktDatum), QDate(2021, 6, 9));
+    EXPECT_EQ(dateOf(f.state.dates().aktDatum), QDate(2021, 6, 9));
 }
 
 TEST(ManualEntry, CorrectedNumbersAreSortedAndKeepTheExtraNumber) {
@@ -89,7 +90,7 @@ TEST(ManualEntry, CorrectedNumbersAreSortedAndKeepTheExtraNumber) {
     EXPECT_EQ(middle.Joker, (std::array<uint8_t, 6>{9, 0, 0, 1, 2, 3}));
     EXPECT_EQ(middle.Glueckszahl, 0) << "lucky number 0 and Replay 0 of an older record stay as they were";
     EXPECT_EQ(middle.Replay, 0);
-    EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 5)) << "the template's date is shown again";
+    EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 5)) << "the template's date is shown again";
 }
 
 TEST(ManualEntry, NewDateIsMergedInOrAppended) {
@@ -97,7 +98,7 @@ TEST(ManualEntry, NewDateIsMergedInOrAppended) {
     between.enter(QDate(2021, 6, 5), [](EntryValues& v) { v.date = dayCount(QDate(2021, 6, 7)); });
     EXPECT_EQ(datesIn(between.state.historyPath()),
               (std::vector{QDate(2021, 6, 2), QDate(2021, 6, 5), QDate(2021, 6, 7), QDate(2021, 6, 9)}));
-    EXPECT_EQ(dateOf(between.state.Datum1), QDate(2021, 6, 5));
+    EXPECT_EQ(dateOf(between.state.shown().Datum1), QDate(2021, 6, 5));
 
     EntryFixture after;
     ino_t before = inodeOf(after.state.historyPath());
@@ -148,8 +149,8 @@ TEST(ManualEntry, CancelledDialogShowsTheTemplateDateAgain) {
     TZiehung entryTemplate = f.state.entryTemplate();
     f.state.BitBtn8Click(entryTemplate, std::nullopt);
     EXPECT_EQ(kotest::readFile(f.state.historyPath()), before);
-    EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 9));
-    EXPECT_EQ(f.state.Position, 2);
+    EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 9));
+    EXPECT_EQ(f.state.shown().Position, 2);
 }
 
 TEST(ManualEntry, EmptyOrMissingHistoryOpensNoDialog) {
@@ -164,7 +165,7 @@ TEST(ManualEntry, EnteringAndDeletingAreRefusedWhileAnUpdateRuns) {
     f.evaluate(QDate(2021, 6, 5));
     TZiehung entryTemplate = f.state.entryTemplate();
     QByteArray before = kotest::readFile(f.state.historyPath());
-    f.state.updateRunning = true;
+    ko::StatePreset::updateRunning(f.state) = true;
     EXPECT_THROW(f.state.entryTemplate(), Error);
     EXPECT_THROW(f.state.BitBtn8Click(entryTemplate, valuesOf(entryTemplate)), Error);
     EXPECT_THROW(f.state.BitBtn4Click(), Error);
@@ -178,14 +179,14 @@ TEST(ManualEntry, DeleteRemovesEveryRecordOfTheShownDate) {
     twice.evaluate(QDate(2021, 6, 5));
     EXPECT_EQ(twice.state.BitBtn4Click(), 2);
     EXPECT_EQ(datesIn(twice.state.historyPath()), (std::vector{QDate(2021, 6, 2), QDate(2021, 6, 9)}));
-    EXPECT_EQ(dateOf(twice.state.Datum1), QDate(2021, 6, 9)) << "the next later drawing is shown";
+    EXPECT_EQ(dateOf(twice.state.shown().Datum1), QDate(2021, 6, 9)) << "the next later drawing is shown";
     EXPECT_FALSE(QFile::exists(twice.dir.filePath("Zahlen.da~")));
 
     EntryFixture newest;
     newest.evaluate(QDate(2021, 6, 9));
     EXPECT_EQ(newest.state.BitBtn4Click(), 1);
     EXPECT_EQ(datesIn(newest.state.historyPath()), (std::vector{QDate(2021, 6, 2), QDate(2021, 6, 5)}));
-    EXPECT_EQ(dateOf(newest.state.Datum1), QDate(2021, 6, 5));
+    EXPECT_EQ(dateOf(newest.state.shown().Datum1), QDate(2021, 6, 5));
 }
 
 TEST(ManualEntry, FailedTemporaryFileLeavesTheHistoryByteForByte) {
@@ -251,12 +252,12 @@ TEST(ManualEntry, ReplayNumberIsTakenUnchecked) {
     kotest::Fixture f;
     QStringList lines(13, QStringLiteral("x"));
     lines[12] = QStringLiteral("Replay");
-    f.state.messages.setLines(lines);
+    f.state.setMessageLines(lines);
     f.state.LosnummerClick(QStringLiteral("7"));
-    EXPECT_EQ(f.state.LosnummerCaption, "Replay: 7");
+    EXPECT_EQ(f.state.tips().LosnummerCaption, "Replay: 7");
     f.state.LosnummerClick(std::nullopt);
-    EXPECT_EQ(f.state.LosNr, "7");
+    EXPECT_EQ(f.state.tips().LosNr, "7");
     f.state.LosnummerClick(QString());
-    EXPECT_EQ(f.state.LosNr, "");
-    EXPECT_EQ(f.state.LosnummerCaption, "Replay: ");
+    EXPECT_EQ(f.state.tips().LosNr, "");
+    EXPECT_EQ(f.state.tips().LosnummerCaption, "Replay: ");
 }

@@ -10,6 +10,7 @@
 #include "evaluation/NumberAnalysis.h"
 #include "evaluation/Reports.h"
 #include "support/ReplayTestSupport.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -29,7 +30,7 @@ std::vector<TZiehung> sixDrawings() {
 
 struct NumberFixture : kotest::BasicFixture<AskingHost> {
     explicit NumberFixture(const std::vector<TZiehung>& records = sixDrawings()) : BasicFixture(records) {
-        state.messages = replayMessages();
+        state.setMessages(replayMessages());
         state.setDateTimePicker2(dayCount(QDate(2021, 1, 1)));
     }
     QString run(QDate from, const QString& threshold = QStringLiteral("6"), const ReplayHooks& hooks = {}) {
@@ -62,17 +63,17 @@ TEST(NumberAnalysis, FourTables) {
                            tableLines("m43", {1, 1, 1, 0, 0, 0, 0});
     std::array<HitTable, 4> tables{HitTable{4, 3, 2, 1}, HitTable{1, 1, 2, 1}, HitTable{1, 2, 1},
                                    HitTable{1, 1, 1}};
-    EXPECT_EQ(numberReportLines(tables, f.state.messages), expected);
+    EXPECT_EQ(numberReportLines(tables, f.state.messages()), expected);
     EXPECT_EQ(kotest::readFile(path), richTextDocument(expected));
     EXPECT_TRUE(f.host.questions.isEmpty()) << "no drawing repeats six numbers of an earlier one";
 
     // The newest drawing is shown; the rows are the user's again (here all empty).
-    EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 19));
-    EXPECT_EQ(dateOf(f.state.DateTimePicker1), QDate(2021, 6, 19));
-    EXPECT_EQ(f.state.Position, 5);
-    EXPECT_TRUE(f.state.Label29.startsWith("Sa 19.06.21")) << f.state.Label29.toStdString();
-    for (const TipRow& row : f.state.rows) EXPECT_TRUE(row.isEmpty());
-    EXPECT_EQ(f.state.aktDatum, f.state.DateTimePicker2);
+    EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 19));
+    EXPECT_EQ(dateOf(f.state.dates().DateTimePicker1), QDate(2021, 6, 19));
+    EXPECT_EQ(f.state.shown().Position, 5);
+    EXPECT_TRUE(f.state.shown().Label29.startsWith("Sa 19.06.21")) << f.state.shown().Label29.toStdString();
+    for (const TipRow& row : f.state.tips().rows) EXPECT_TRUE(row.isEmpty());
+    EXPECT_EQ(f.state.dates().aktDatum, f.state.dates().DateTimePicker2);
     EXPECT_FALSE(f.state.replayRunning());
 }
 
@@ -81,7 +82,7 @@ TEST(NumberAnalysis, StartedOnTheNewestCountsNothing) {
     QString path = f.run(QDate(2021, 6, 19));
     ASSERT_FALSE(path.isEmpty());
     std::array<HitTable, 4> zeros{};
-    EXPECT_EQ(kotest::readFile(path), richTextDocument(numberReportLines(zeros, f.state.messages)));
+    EXPECT_EQ(kotest::readFile(path), richTextDocument(numberReportLines(zeros, f.state.messages())));
 }
 
 TEST(NumberAnalysis, QuestionAtTheThreshold) {
@@ -93,9 +94,9 @@ TEST(NumberAnalysis, QuestionAtTheThreshold) {
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.rtf")));
     // Left as the question found it: the drawing asked about in the check drawing, the position of the
     // drawing analysed; the rows are the user's again.
-    EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 2));
-    EXPECT_TRUE(f.state.rows[0].isEmpty());
-    EXPECT_EQ(f.state.Position, 2);
+    EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 2));
+    EXPECT_TRUE(f.state.tips().rows[0].isEmpty());
+    EXPECT_EQ(f.state.shown().Position, 2);
     EXPECT_FALSE(f.state.replayRunning());
 }
 
@@ -110,7 +111,7 @@ TEST(NumberAnalysis, ThresholdSixAsksOnlyAtARepeatedDrawing) {
 TEST(NumberAnalysis, ThresholdThatIsNotANumber) {
     NumberFixture f;
     EXPECT_THROW(f.run(QDate(2021, 6, 2), "drei"), Error);
-    EXPECT_TRUE(f.state.rows[0].isEmpty());
+    EXPECT_TRUE(f.state.tips().rows[0].isEmpty());
     EXPECT_FALSE(f.state.replayRunning());
 }
 
@@ -121,14 +122,14 @@ TEST(NumberAnalysis, ProgressAndStop) {
     QStringList panels;
     hooks.progress = [&](int done, int total) {
         progress.emplace_back(done, total);
-        panels << f.state.statusPanel0 + u'|' + f.state.statusPanel1;
+        panels << f.state.statusBar().panel0() + u'|' + f.state.statusBar().panel1();
         if (progress.size() == 2) f.state.stopReplay();
     };
     EXPECT_TRUE(f.run(QDate(2021, 6, 2), "6", hooks).isEmpty());
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 5}, {1, 5}}));
     EXPECT_EQ(panels, (QStringList{"12.06.2021|02.06.2021", "19.06.2021|05.06.2021"}));
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.rtf")));
-    EXPECT_EQ(f.state.statusPanel1, "m55") << "stopped, no report";
+    EXPECT_EQ(f.state.statusBar().panel1(), "m55") << "stopped, no report";
 }
 
 // However the analysis ends, the rows, their lucky numbers and locks are the user's again, checked against
@@ -140,9 +141,9 @@ TEST(NumberAnalysis, TheUserRowsComeBack) {
         NumberFixture f;
         f.setRow(0, {"20", "21", "22", "30", "31", "32"}, "4");
         f.setRow(1, {"1", "2", "3", "4", "5", "6"}, "2");
-        f.state.rows[1].locked = true;
+        f.state.setLocked(1, true);
         f.setRow(5, {"7", "8", "9"});
-        const std::array<TipRow, 14> before = f.state.rows;
+        const std::array<TipRow, 14> before = f.state.tips().rows;
         ReplayHooks hooks;
         if (end == End::Stopped)
             hooks.progress = [&](int done, int) {
@@ -152,28 +153,28 @@ TEST(NumberAnalysis, TheUserRowsComeBack) {
         const QString path = f.run(QDate(2021, 6, 2), end == End::AnsweredNo ? "2" : "6", hooks);
         EXPECT_EQ(path.isEmpty(), end != End::Finished);
         for (int r = 0; r < 14; ++r) {
-            EXPECT_EQ(f.state.rows[r].boxes, before[r].boxes) << "row " << r + 1;
-            EXPECT_EQ(f.state.rows[r].lucky, before[r].lucky) << "row " << r + 1;
-            EXPECT_EQ(f.state.rows[r].locked, before[r].locked) << "row " << r + 1;
+            EXPECT_EQ(f.state.tips().rows[r].boxes, before[r].boxes) << "row " << r + 1;
+            EXPECT_EQ(f.state.tips().rows[r].lucky, before[r].lucky) << "row " << r + 1;
+            EXPECT_EQ(f.state.tips().rows[r].locked, before[r].locked) << "row " << r + 1;
         }
         // Checked against the drawing the run ends on: 19 June after the whole run (1 2 3 4 20 21).
         if (end == End::Finished) {
-            EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 19));
-            EXPECT_EQ(f.state.rows[0].hitsLabel, "2");
-            EXPECT_EQ(f.state.rows[1].hitsLabel, "4");
+            EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 19));
+            EXPECT_EQ(f.state.tips().rows[0].hitsLabel, "2");
+            EXPECT_EQ(f.state.tips().rows[1].hitsLabel, "4");
         }
     }
 }
 
 TEST(NumberAnalysis, DayFilterStepsOverSwitchedOffDays) {
     NumberFixture f;
-    f.state.params.CheckBox[box::kWednesdayDrawings] = false;  // Saturdays only: 5, 12 and 19 June
+    f.state.setCheckBox(box::kWednesdayDrawings, false);  // Saturdays only: 5, 12 and 19 June
     QString path = f.run(QDate(2021, 6, 5));
     ASSERT_FALSE(path.isEmpty());
     // Row 1 is 5 June, then 12 June. Earlier (all drawings, whatever their day): 12 June has 1 hit in 2, 5
     // and 9 June; next: 5->12 June 1, 12->19 June 1; second-next: 5->19 June 3.
     std::array<HitTable, 4> tables{HitTable{0, 3}, HitTable{0, 2}, HitTable{0, 0, 0, 1}, HitTable{}};
-    EXPECT_EQ(kotest::readFile(path), richTextDocument(numberReportLines(tables, f.state.messages)));
+    EXPECT_EQ(kotest::readFile(path), richTextDocument(numberReportLines(tables, f.state.messages())));
 }
 
 // What unrtf makes of a file: plain text (in the file's code page) or HTML (with Unicode as character

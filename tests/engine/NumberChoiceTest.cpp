@@ -166,7 +166,7 @@ TEST(RowEditor, WritesTheCheckedNumbersSmallestFirst) {
     kotest::Fixture f;
     QStringList lines;
     for (int i = 0; i < 40; ++i) lines << QStringLiteral("M%1").arg(i);
-    f.state.messages.setLines(lines);
+    f.state.setMessageLines(lines);
     f.setRow(3, {"5", "11", "19", "28", "33", "40"});
     f.state.TippEditClick(3, [](NumberChoice& c) {
         EXPECT_EQ(c.caption, "4. M24");
@@ -178,10 +178,10 @@ TEST(RowEditor, WritesTheCheckedNumbersSmallestFirst) {
         c.setChecked(21, true);
         return true;
     });
-    EXPECT_EQ(f.state.rows[3].boxes, (std::array<QString, 6>{"5", "19", "21", "28", "33", "40"}));
-    EXPECT_EQ(f.state.Form6.caption, "M36");
-    EXPECT_TRUE(f.state.Form6.rechnenVisible);
-    EXPECT_EQ(f.state.Form6.colour[21], ChoiceColour::Info);
+    EXPECT_EQ(f.state.tips().rows[3].boxes, (std::array<QString, 6>{"5", "19", "21", "28", "33", "40"}));
+    EXPECT_EQ(f.state.calculation().Form6.caption, "M36");
+    EXPECT_TRUE(f.state.calculation().Form6.rechnenVisible);
+    EXPECT_EQ(f.state.calculation().Form6.colour[21], ChoiceColour::Info);
 
     // Fewer checked: the later boxes keep their numbers.
     f.state.TippEditClick(3, [](NumberChoice& c) {
@@ -189,7 +189,7 @@ TEST(RowEditor, WritesTheCheckedNumbersSmallestFirst) {
         c.setChecked(40, false);
         return true;
     });
-    EXPECT_EQ(f.state.rows[3].boxes, (std::array<QString, 6>{"5", "19", "21", "28", "33", "40"}));
+    EXPECT_EQ(f.state.tips().rows[3].boxes, (std::array<QString, 6>{"5", "19", "21", "28", "33", "40"}));
 
     // Not OK: unchanged. A gap ends the marking.
     f.setRow(12, {"7", "", "9", "10", "11", "12"});
@@ -199,5 +199,5 @@ TEST(RowEditor, WritesTheCheckedNumbersSmallestFirst) {
         c.setChecked(1, true);
         return false;
     });
-    EXPECT_EQ(f.state.rows[12].boxes[0], "7");
+    EXPECT_EQ(f.state.tips().rows[12].boxes[0], "7");
 }

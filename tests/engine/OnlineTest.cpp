@@ -24,7 +24,7 @@ struct Online : kotest::Fixture {
     Online() {
         setRow(0, {"3", "12", "17", "25", "33", "41"}, "4");
         setRow(1, {"1", "2", "9", "20", "30", "40"});
-        state.settingsFile = dir.filePath(QStringLiteral("config/OrakelCH.reg"));
+        state.setSettingsFile(dir.filePath(QStringLiteral("config/OrakelCH.reg")));
     }
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     QString writeTemplate(const char* name, const QByteArray& bytes) {
@@ -44,12 +44,12 @@ TEST(WebScript, PlaceholdersInTheirOrderCaseExact) {
     QString filled = fillScriptTemplate(
         QStringLiteral("[Z3_2] [Z3_2] [Z1_1]|[Z6_1]|[PLUS1]|[PLUS2]|[Z1_3]|[z1_1]|[MI]|[SA]|[MISA]|"
                        "[JOKER1][JOKER2][JOKER3]|[MELDUNGFERTIG]|[Z1_14]"),
-        f.state.rows, boxes);
+        f.state.tips().rows, boxes);
     EXPECT_EQ(filled,
               QStringLiteral("9 9 3|41|4|-||[z1_1]|NEIN|JA|NEIN|NEINJANEIN|Bitte überprüfen Sie jetzt den "
                              "Tipp und dann können Sie ihn abgeben!|"));
     boxes.mittwoch = true;
-    EXPECT_EQ(fillScriptTemplate(QStringLiteral("[MI][SA][MISA]"), f.state.rows, boxes),
+    EXPECT_EQ(fillScriptTemplate(QStringLiteral("[MI][SA][MISA]"), f.state.tips().rows, boxes),
               QStringLiteral("JAJAJA"));
 }
 

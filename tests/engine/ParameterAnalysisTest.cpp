@@ -6,6 +6,7 @@
 #include "core/TextCodec.h"
 #include "evaluation/ParameterAnalysis.h"
 #include "support/ReplayTestSupport.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -29,13 +30,13 @@ std::vector<TZiehung> steps() {
 // the lucky numbers of the empty rows.
 struct AnalysisFixture : kotest::Fixture {
     explicit AnalysisFixture(const std::vector<TZiehung>& records = steps()) : Fixture(records) {
-        state.messages = replayMessages();
+        state.setMessages(replayMessages());
         state.setToday(QDate(2021, 7, 1));
         state.setDateTimePicker2(dayCount(QDate(2021, 1, 1)));
         setRow(0, {"1", "2", "3", "4", "5", "6"});
-        state.rows[0].locked = true;
-        state.params.UpDown[spin::kRowCount] = 1;
-        state.params.CheckBox[box::kShowNumberList] = true;
+        state.setLocked(0, true);
+        state.setUpDown(spin::kRowCount, 1);
+        state.setCheckBox(box::kShowNumberList, true);
     }
     QString run(QDate from, const QString& seed = QStringLiteral("123"), const ReplayHooks& hooks = {}) {
         state.setDateTimePicker1(dayCount(from));
@@ -75,10 +76,10 @@ TEST(ParameterAnalysis, StepsSumsAndReport) {
     EXPECT_EQ(f.report(path), reportOf({1, 0, 0, 1, 0, 0, 1}, {4, 0, 0, 0, 0, 0, 0}, 7));
     EXPECT_EQ(kotest::readFile(path).count("\r\n"), 16) << "CR LF after every line";
     // The newest drawing is shown, the picker on it, the number list back on.
-    EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 23));
-    EXPECT_EQ(dateOf(f.state.DateTimePicker1), QDate(2021, 6, 23));
-    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
-    EXPECT_EQ(f.state.Statistik[0][0], 1);
+    EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 23));
+    EXPECT_EQ(dateOf(f.state.dates().DateTimePicker1), QDate(2021, 6, 23));
+    EXPECT_TRUE(f.state.params().CheckBox[box::kShowNumberList]);
+    EXPECT_EQ(f.state.tips().Statistik[0][0], 1);
     EXPECT_FALSE(f.state.replayRunning());
 }
 
@@ -98,8 +99,8 @@ TEST(ParameterAnalysis, StepCountByStartAndStepSize) {
     };
     for (const Case& c : cases) {
         AnalysisFixture f;
-        f.state.params.CheckBox[box::kSaturdayDrawings] = c.saturdays;
-        f.state.params.CheckBox[box::kWednesdayDrawings] = c.wednesdays;
+        f.state.setCheckBox(box::kSaturdayDrawings, c.saturdays);
+        f.state.setCheckBox(box::kWednesdayDrawings, c.wednesdays);
         QString path = f.run(c.from);
         ASSERT_FALSE(path.isEmpty()) << c.from.toString().toStdString();
         EXPECT_EQ(f.report(path).last(), QStringLiteral("%1 m1").arg(c.steps))
@@ -110,24 +111,24 @@ TEST(ParameterAnalysis, StepCountByStartAndStepSize) {
 TEST(ParameterAnalysis, CheckBox31RecomputesOnlyAfterThreeHits) {
     for (bool onlyAfterThree : {false, true}) {
         AnalysisFixture f;
-        f.state.params.CheckBox[box::kRecomputeOnlyAfterThree] = onlyAfterThree;
+        f.state.setCheckBox(box::kRecomputeOnlyAfterThree, onlyAfterThree);
         ParameterAnalysisEvents events;
         int calculations = 0;
         events.calculation.status = [&](const QString& text) {
             calculations += text == QStringLiteral("m26") || text == QStringLiteral("m25");
         };
         auto snapshot = f.state.history().snapshot();
-        ParameterAnalysisInput input{f.state.params,
-                                     f.state.rows,
+        ParameterAnalysisInput input{f.state.params(),
+                                     f.state.tips().rows,
                                      dayCount(QDate(2021, 6, 2)),
                                      dayCount(QDate(2021, 6, 2)),
-                                     f.state.DateTimePicker2,
+                                     f.state.dates().DateTimePicker2,
                                      dayCount(QDate(2021, 7, 1)),
                                      7,
                                      snapshot,
-                                     f.state.messages,
+                                     f.state.messages(),
                                      {}};
-        ParameterAnalysis analysis(input, f.state.random, events);
+        ParameterAnalysis analysis(input, f.state.random(), events);
         ParameterAnalysisState result = analysis.run();
         EXPECT_EQ(result.steps, 7);
         // With the box: the first step, then only after 12 and 19 June, whose rows had three hits or more.
@@ -137,19 +138,19 @@ TEST(ParameterAnalysis, CheckBox31RecomputesOnlyAfterThreeHits) {
 
 TEST(ParameterAnalysis, SameSeedSameReport) {
     AnalysisFixture f;
-    f.state.rows[0].locked = false;
-    f.state.params.UpDown[spin::kRowCount] = 4;
+    f.state.setLocked(0, false);
+    f.state.setUpDown(spin::kRowCount, 4);
     QByteArray first = kotest::readFile(f.run(QDate(2021, 6, 2), "4711"));
-    std::array<TipRow, 14> rowsAfterFirst = f.state.rows;
+    std::array<TipRow, 14> rowsAfterFirst = f.state.tips().rows;
     QByteArray second = kotest::readFile(f.run(QDate(2021, 6, 2), "4711"));
     EXPECT_FALSE(first.isEmpty());
     EXPECT_EQ(first, second);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(f.state.rows[r].boxes, rowsAfterFirst[r].boxes);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(f.state.tips().rows[r].boxes, rowsAfterFirst[r].boxes);
 }
 
 TEST(ParameterAnalysis, SeedQuestion) {
     AnalysisFixture f;
-    f.state.random.seed(static_cast<uint32_t>(-5));
+    f.state.random().seed(static_cast<uint32_t>(-5));
     QStringList asked;
     f.state.setDateTimePicker1(dayCount(QDate(2021, 6, 2)));
     f.state.BitBtn9Click([&](const QString& title, const QString& prompt, const QString& text) {
@@ -163,25 +164,25 @@ TEST(ParameterAnalysis, SeedQuestion) {
 
 TEST(ParameterAnalysis, SeedThatIsNotANumberFails) {
     AnalysisFixture f;
-    f.state.Label29 = "before";
+    ko::StatePreset::shown(f.state).Label29 = "before";
     EXPECT_TRUE(f.run(QDate(2021, 6, 9), "zwölf").isEmpty());
     ASSERT_EQ(f.host.messages.size(), 1);
     EXPECT_TRUE(f.host.messages[0].startsWith("m34\n\n")) << f.host.messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.txt")));
     // Only the drawing of the chosen date was shown.
-    EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 9));
-    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
+    EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 9));
+    EXPECT_TRUE(f.state.params().CheckBox[box::kShowNumberList]);
     EXPECT_FALSE(f.state.replayRunning());
 }
 
 TEST(ParameterAnalysis, FailingCalculationShowsMessage34) {
     AnalysisFixture f;
-    f.state.rows[2].locked = true;  // a locked empty row: the calculation must not start
+    f.state.setLocked(2, true);  // a locked empty row: the calculation must not start
     EXPECT_TRUE(f.run(QDate(2021, 6, 2)).isEmpty());
     ASSERT_EQ(f.host.messages.size(), 1);
     EXPECT_TRUE(f.host.messages[0].startsWith("m34\n\n"));
     EXPECT_TRUE(f.host.messages[0].contains("Reihe 3"));
-    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
+    EXPECT_TRUE(f.state.params().CheckBox[box::kShowNumberList]);
 }
 
 TEST(ParameterAnalysis, StoppedRunWritesNoReport) {
@@ -195,16 +196,16 @@ TEST(ParameterAnalysis, StoppedRunWritesNoReport) {
     EXPECT_TRUE(f.run(QDate(2021, 6, 2), "1", hooks).isEmpty());
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}}));
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.txt")));
-    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
-    EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 9)) << "the drawing reached stays shown";
+    EXPECT_TRUE(f.state.params().CheckBox[box::kShowNumberList]);
+    EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 9)) << "the drawing reached stays shown";
     EXPECT_TRUE(f.host.messages.isEmpty());
-    EXPECT_EQ(f.state.statusPanel1, "m55") << "stopped, no report";
+    EXPECT_EQ(f.state.statusBar().panel1(), "m55") << "stopped, no report";
     EXPECT_TRUE(messageIsRead(55)) << "so the check of the language files asks every language for it";
 }
 
 TEST(ParameterAnalysis, StopDuringACalculation) {
     AnalysisFixture f;
-    f.state.rows[0].locked = false;
+    f.state.setLocked(0, false);
     ReplayHooks hooks;
     int attempts = 0;
     hooks.attempt = [&](const CalculationProgress&) {
@@ -213,7 +214,7 @@ TEST(ParameterAnalysis, StopDuringACalculation) {
     EXPECT_TRUE(f.run(QDate(2021, 6, 2), "1", hooks).isEmpty());
     EXPECT_EQ(attempts, 3) << "the calculation under way stops at once";
     EXPECT_FALSE(QFile::exists(f.dir.filePath("Test.txt")));
-    EXPECT_EQ(f.state.statusPanel1, "m55") << "stopped, no report";
+    EXPECT_EQ(f.state.statusBar().panel1(), "m55") << "stopped, no report";
 }
 
 // However the analysis ends, the rows, their lucky numbers and locks are the user's again, checked against
@@ -223,13 +224,13 @@ TEST(ParameterAnalysis, TheUserRowsComeBack) {
     for (End end : {End::Finished, End::Stopped, End::StoppedInACalculation, End::Failed}) {
         SCOPED_TRACE(static_cast<int>(end));
         AnalysisFixture f;
-        f.state.params.UpDown[spin::kRowCount] = 4;  // rows 2 to 4 computed at every step
+        f.state.setUpDown(spin::kRowCount, 4);  // rows 2 to 4 computed at every step
         f.setRow(1, {"7", "8", "9", "10", "11", "12"}, "5");
         f.setRow(3, {"40", "41"});
         f.setRow(6, {"13", "14", "15", "16", "17", "18"}, "6");
-        f.state.rows[6].locked = true;
-        if (end == End::Failed) f.state.rows[9].locked = true;  // a locked row without numbers
-        const std::array<TipRow, 14> before = f.state.rows;
+        f.state.setLocked(6, true);
+        if (end == End::Failed) f.state.setLocked(9, true);  // a locked row without numbers
+        const std::array<TipRow, 14> before = f.state.tips().rows;
         ReplayHooks hooks;
         int attempts = 0;
         if (end == End::Stopped)
@@ -244,15 +245,15 @@ TEST(ParameterAnalysis, TheUserRowsComeBack) {
         EXPECT_EQ(path.isEmpty(), end != End::Finished);
         EXPECT_EQ(f.host.messages.size(), end == End::Failed ? 1 : 0);
         for (int r = 0; r < 14; ++r) {
-            EXPECT_EQ(f.state.rows[r].boxes, before[r].boxes) << "row " << r + 1;
-            EXPECT_EQ(f.state.rows[r].lucky, before[r].lucky) << "row " << r + 1;
-            EXPECT_EQ(f.state.rows[r].locked, before[r].locked) << "row " << r + 1;
+            EXPECT_EQ(f.state.tips().rows[r].boxes, before[r].boxes) << "row " << r + 1;
+            EXPECT_EQ(f.state.tips().rows[r].lucky, before[r].lucky) << "row " << r + 1;
+            EXPECT_EQ(f.state.tips().rows[r].locked, before[r].locked) << "row " << r + 1;
         }
         if (end == End::Finished) {
             // Checked against the newest drawing, 23 June (34 to 39): no hits for rows 1, 2 and 7.
-            EXPECT_EQ(dateOf(f.state.Datum1), QDate(2021, 6, 23));
-            EXPECT_EQ(f.state.rows[1].hitsLabel, "0");
-            EXPECT_EQ(f.state.Statistik[0][0], 3);
+            EXPECT_EQ(dateOf(f.state.shown().Datum1), QDate(2021, 6, 23));
+            EXPECT_EQ(f.state.tips().rows[1].hitsLabel, "0");
+            EXPECT_EQ(f.state.tips().Statistik[0][0], 3);
         }
     }
 }
@@ -262,7 +263,7 @@ TEST(ParameterAnalysis, MissingHistory) {
     QFile::remove(f.state.historyPath());
     EXPECT_TRUE(f.run(QDate(2021, 6, 2)).isEmpty());
     EXPECT_EQ(f.host.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
-    EXPECT_TRUE(f.state.params.CheckBox[box::kShowNumberList]);
+    EXPECT_TRUE(f.state.params().CheckBox[box::kShowNumberList]);
 }
 
 TEST(ParameterAnalysis, EmptyHistoryEndsWithoutSteps) {

@@ -10,6 +10,13 @@ using namespace ko;
 
 namespace {
 
+// One value of the print settings dialog changed, as its control changes it.
+void setPrintValue(MainState& state, int PrintSettings::*field, int value) {
+    PrintSettings settings = state.slip().printSettings();
+    settings.*field = value;
+    state.slip().setPrintSettings(settings);
+}
+
 std::optional<UnitPoint> markAt(const std::vector<SlipMark>& marks, int row, MarkKind kind, int value) {
     for (const SlipMark& m : marks)
         if (m.row == row && m.kind == kind && m.value == value) return m.position;
@@ -23,7 +30,7 @@ struct Slip : kotest::Fixture {
         for (int r = 0; r < 14; ++r) setRow(r, {"1", "2", "3", "4", "5", "42"}, r == 0 ? "5" : "-");
     }
     std::vector<SlipMark> marks(SlipLayout layout, std::array<JokerLot, 3> jokers = {}) {
-        return slipMarks(state.rows, layout, 53, 32, jokers);
+        return slipMarks(state.tips().rows, layout, 53, 32, jokers);
     }
 };
 
@@ -89,7 +96,7 @@ TEST(SlipMarks, EmptyRowsGiveTheirSlotToTheRowsAfterThem) {
     for (const Case& c : cases) {
         Slip f;
         for (int row : c.filledRows) f.setRow(row - 1, {"7", "8", "9", "10", "11", "12"});
-        EXPECT_EQ(rowSlots(f.state.rows), c.expectedSlots) << c.name;
+        EXPECT_EQ(rowSlots(f.state.tips().rows), c.expectedSlots) << c.name;
     }
     // Row 4 of "row 3 empty" goes to the upper field of the second column.
     Slip f;
@@ -131,11 +138,11 @@ TEST(SlipMarks, JokerMarksOnlyForTickedBoxesAndAfterTheRows) {
     f.setRow(0, {"1", "2", "3", "4", "5", "6"});
     std::array<JokerLot, 3> jokers{};
     jokers[0].enabled = jokers[2].enabled = true;
-    auto romande = slipMarks(f.state.rows, SlipLayout::Romande, 10, 20, jokers);
+    auto romande = slipMarks(f.state.tips().rows, SlipLayout::Romande, 10, 20, jokers);
     EXPECT_EQ(romande.back(), (SlipMark{0, MarkKind::Joker, 3, {20 + 579, 10 + 300}}));
     EXPECT_EQ(markAt(romande, 0, MarkKind::Joker, 1), (UnitPoint{20 + 245, 10 + 300}));
     EXPECT_FALSE(markAt(romande, 0, MarkKind::Joker, 2));
-    auto swissLos = slipMarks(f.state.rows, SlipLayout::SwissLos, 100, 100, jokers);
+    auto swissLos = slipMarks(f.state.tips().rows, SlipLayout::SwissLos, 100, 100, jokers);
     EXPECT_EQ(markAt(swissLos, 0, MarkKind::Joker, 1), (UnitPoint{285, 500}));
     // Any layout text other than "Romande" is the SwissLos slip.
     EXPECT_EQ(slipLayoutOf(QStringLiteral("romande")), SlipLayout::SwissLos);
@@ -146,12 +153,12 @@ TEST(SlipPrintJob, PreparesTheDialogAndTakesItsValuesOnOk) {
     f.setRow(0, {"1", "2", "3", "4", "5", "6"}, "3");
     f.setRow(5, {"1", "2", "3", "4", "5", "6"});
     f.setRow(9, {"", "2", "", "", "", ""}, "4");  // counted as a lucky number, not as a tip
-    f.state.TippTop = 150;                        // beyond the spinner
-    f.state.Pageformat = 7;
-    f.state.params.RadioGroup2 = 2;
+    f.state.slip().setTippTop(150);               // beyond the spinner
+    f.state.slip().setPageformat(7);
+    f.state.setRadioGroup2(2);
     f.state.setToday(QDate(2024, 5, 23));  // a Thursday
     f.state.SpeedButton12Prepare();
-    const PrintSettings& p = f.state.printSettings;
+    const PrintSettings& p = f.state.slip().printSettings();
     EXPECT_TRUE(p.CheckBox1);
     EXPECT_FALSE(p.CheckBox2);
     EXPECT_EQ(p.Tipp, 2);
@@ -162,12 +169,12 @@ TEST(SlipPrintJob, PreparesTheDialogAndTakesItsValuesOnOk) {
     EXPECT_EQ(p.SpielZahlTest, 2);
     EXPECT_EQ(f.state.price(), 500);
 
-    f.state.printSettings.ComboBox1 = 3;
-    f.state.printSettings.UpDown2 = 0;
+    setPrintValue(f.state, &PrintSettings::ComboBox1, 3);
+    setPrintValue(f.state, &PrintSettings::UpDown2, 0);
     SlipPage page = f.state.SpeedButton12Print();
-    EXPECT_EQ(f.state.Pageformat, 3);
-    EXPECT_EQ(f.state.TippTop, 100);
-    EXPECT_EQ(f.state.TippLeft, 0);
+    EXPECT_EQ(f.state.slip().Pageformat(), 3);
+    EXPECT_EQ(f.state.slip().TippTop(), 100);
+    EXPECT_EQ(f.state.slip().TippLeft(), 0);
     ASSERT_TRUE(page.paper);
     EXPECT_EQ(page.paper->description(), QStringLiteral("180x106 mm landscape"));
     EXPECT_EQ(page.marks.front().position, (UnitPoint{0, 100}));
@@ -176,8 +183,8 @@ TEST(SlipPrintJob, PreparesTheDialogAndTakesItsValuesOnOk) {
          {std::pair{QDate(2024, 5, 19), true}, {QDate(2024, 5, 22), true}, {QDate(2024, 5, 25), false}}) {
         f.state.setToday(day);
         f.state.SpeedButton12Prepare();
-        EXPECT_EQ(f.state.printSettings.CheckBox2, wednesday) << day.toString().toStdString();
-        EXPECT_NE(f.state.printSettings.CheckBox1, wednesday);
+        EXPECT_EQ(f.state.slip().printSettings().CheckBox2, wednesday) << day.toString().toStdString();
+        EXPECT_NE(f.state.slip().printSettings().CheckBox1, wednesday);
     }
 }
 
@@ -257,29 +264,29 @@ std::vector<TZiehung> everyLastThreeDigits() {
 
 TEST(LotNumbers, CriterionZeroDrawsSixDigitsAndNeverOpensTheHistory) {
     kotest::Fixture f({}, false);  // no history file at all
-    f.state.random.seed(42);
-    f.state.printSettings.SpielZahlTest = 0;
+    f.state.random().seed(42);
+    setPrintValue(f.state, &PrintSettings::SpielZahlTest, 0);
     f.state.newJokerLot(2);
     RandomGenerator replica;
     replica.seed(42);
-    EXPECT_EQ(f.state.jokerLots[1].digits, drawLotDigits(replica));
-    EXPECT_EQ(f.state.random.state(), replica.state());
+    EXPECT_EQ(f.state.slip().jokerLots()[1].digits, drawLotDigits(replica));
+    EXPECT_EQ(f.state.random().state(), replica.state());
 }
 
 TEST(LotNumbers, AMissingHistoryKeepsTheFirstDraw) {
     kotest::Fixture f({}, false);
-    f.state.random.seed(7);
-    f.state.printSettings.SpielZahlTest = 3;
+    f.state.random().seed(7);
+    setPrintValue(f.state, &PrintSettings::SpielZahlTest, 3);
     EXPECT_THROW(f.state.newJokerLot(1), FileError);
     RandomGenerator replica;
     replica.seed(7);
-    EXPECT_EQ(f.state.jokerLots[0].digits, drawLotDigits(replica));
+    EXPECT_EQ(f.state.slip().jokerLots()[0].digits, drawLotDigits(replica));
 }
 
 TEST(LotNumbers, AfterAThousandClashesTheCriterionRelaxesByOneDigit) {
     kotest::Fixture f(everyLastThreeDigits());
-    f.state.random.seed(1234);
-    f.state.printSettings.SpielZahlTest = 4;
+    f.state.random().seed(1234);
+    setPrintValue(f.state, &PrintSettings::SpielZahlTest, 4);
     f.state.newJokerLot(3);
 
     // Every number clashes in its last three digits: the first and 1000 more are drawn, then four digits
@@ -289,9 +296,9 @@ TEST(LotNumbers, AfterAThousandClashesTheCriterionRelaxesByOneDigit) {
     for (int i = 0; i < 1000; ++i) drawLotDigits(replica);
     LotDigits expected = drawLotDigits(replica);
     while (expected[2] == 0) expected = drawLotDigits(replica);
-    EXPECT_EQ(f.state.printSettings.SpielZahlTest, 3);
-    EXPECT_EQ(f.state.random.state(), replica.state());
-    EXPECT_EQ(f.state.jokerLots[2].digits, expected);
+    EXPECT_EQ(f.state.slip().printSettings().SpielZahlTest, 3);
+    EXPECT_EQ(f.state.random().state(), replica.state());
+    EXPECT_EQ(f.state.slip().jokerLots()[2].digits, expected);
 }
 
 TEST(LotNumbers, ClashesAreDrawnAgainByTheCriterion) {
@@ -307,12 +314,12 @@ TEST(LotNumbers, ClashesAreDrawnAgainByTheCriterion) {
     // With a few drawn numbers the kept number never clashes under the criterion.
     kotest::Fixture f(kotest::juneHistory());
     for (uint32_t seed = 0; seed < 200; ++seed) {
-        f.state.random.seed(seed);
-        f.state.printSettings.SpielZahlTest = 4;
+        f.state.random().seed(seed);
+        setPrintValue(f.state, &PrintSettings::SpielZahlTest, 4);
         f.state.newJokerLot(1);
         for (const TZiehung& z : kotest::juneHistory())
-            EXPECT_FALSE(lotClashes(f.state.jokerLots[0].digits, z.Joker, 4)) << seed;
-        EXPECT_EQ(f.state.printSettings.SpielZahlTest, 4);
+            EXPECT_FALSE(lotClashes(f.state.slip().jokerLots()[0].digits, z.Joker, 4)) << seed;
+        EXPECT_EQ(f.state.slip().printSettings().SpielZahlTest, 4);
     }
 }
 
@@ -320,11 +327,11 @@ TEST(LotNumbers, LookUp) {
     auto records = kotest::juneHistory();
     records.insert(records.begin() + 1, kotest::drawing(QDate(2021, 6, 3), {1, 2, 3, 4, 5, 6}));  // no Joker
     kotest::Fixture f(records);
-    f.state.jokerLots[0].digits = {0, 4, 1, 9, 3, 7};
+    f.state.slip().setJokerLot(0, {false, {0, 4, 1, 9, 3, 7}});
     EXPECT_EQ(f.state.lookUpJokerLot(1), QStringLiteral("LosNr. wurde am 05.06.2021 als Joker gezogen"));
-    f.state.jokerLots[2].digits = {0, 0, 0, 0, 0, 0};
+    f.state.slip().setJokerLot(2, {false, {0, 0, 0, 0, 0, 0}});
     EXPECT_EQ(f.state.lookUpJokerLot(3), QStringLiteral("LosNr. wurde am 03.06.2021 aus Joker gezogen"));
-    f.state.jokerLots[1].digits = {0, 4, 1, 9, 3, 8};
+    f.state.slip().setJokerLot(1, {false, {0, 4, 1, 9, 3, 8}});
     EXPECT_EQ(f.state.lookUpJokerLot(2), QStringLiteral("Losnummer noch nie als Joker Gewinnzahl gezogen"));
 
     kotest::Fixture empty;

@@ -16,7 +16,7 @@ struct PrintFolder : kotest::Fixture {
     explicit PrintFolder(const QString& rowWord = QStringLiteral("Tipp"))
         : kotest::Fixture(kotest::juneHistory()) {
         QStringList lines(24, QStringLiteral("x"));
-        state.messages.setLines(lines << rowWord);
+        state.setMessageLines(lines << rowWord);
         evaluate(QDate(2021, 6, 5));  // a Saturday
     }
     QString tippTxt() const { return dir.filePath(QStringLiteral("Tipp.txt")); }
@@ -94,6 +94,7 @@ TEST(Printout, UsesUtf8WithAByteOrderMarkOnlyWhenWindows1252CannotHoldTheRowWord
 
 TEST(Printout, UnwritableFolderIsAFileError) {
     PrintFolder f;
-    f.state.Home = f.dir.filePath(QStringLiteral("fehlt/"));
-    EXPECT_THROW(f.state.BitBtn7Click(), FileError);
+    ko::MainState missing(f.host, f.dir.filePath(QStringLiteral("fehlt/")));
+    missing.setMessages(f.state.messages());
+    EXPECT_THROW(missing.BitBtn7Click(), FileError);
 }

@@ -5,6 +5,7 @@
 
 #include "history/Navigation.h"
 #include "support/ReplayTestSupport.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -34,20 +35,20 @@ const char* nameOf(Replay run) {
 
 struct ReplayFixture : BasicFixture<AskingHost> {
     explicit ReplayFixture(const std::vector<TZiehung>& records) : BasicFixture(records) {
-        state.messages = replayMessages();
+        state.setMessages(replayMessages());
         state.setToday(QDate(2021, 7, 1));
         state.setDateTimePicker2(dayCount(QDate(2021, 1, 1)));
         // For the parameter analysis: one row, locked, so every calculation leaves it as it is.
         setRow(0, {"1", "2", "3", "4", "5", "6"});
-        state.rows[0].locked = true;
-        state.params.UpDown[spin::kRowCount] = 1;
+        state.setLocked(0, true);
+        state.setUpDown(spin::kRowCount, 1);
     }
 
     // Runs to its end, unless it makes more progress reports than the history has drawings many times over:
     // then it is stopped and `endless` tells so.
     AnalysisReport run(Replay kind, QDate from, bool saturdays, bool wednesdays) {
-        state.params.CheckBox[box::kSaturdayDrawings] = saturdays;
-        state.params.CheckBox[box::kWednesdayDrawings] = wednesdays;
+        state.setCheckBox(box::kSaturdayDrawings, saturdays);
+        state.setCheckBox(box::kWednesdayDrawings, wednesdays);
         state.setDateTimePicker1(dayCount(from));
         const int bound = 20 * static_cast<int>(state.history().snapshot()->size()) + 20;
         int reports = 0;
@@ -120,7 +121,8 @@ TEST(ReplayDayFilter, NumberAnalysisStandsAsAtTheNewestDrawingShown) {
         ASSERT_FALSE(whole.endless);
         ASSERT_FALSE(report.path.isEmpty());
         EXPECT_EQ(report.tables, expected.tables);
-        EXPECT_EQ(whole.state.Position, static_cast<int>(c.shownUpTo) - 1) << "the newest drawing shown";
-        EXPECT_EQ(dateOf(whole.state.Datum1), dateOf(shown.back().Datum));
+        EXPECT_EQ(whole.state.shown().Position, static_cast<int>(c.shownUpTo) - 1)
+            << "the newest drawing shown";
+        EXPECT_EQ(dateOf(whole.state.shown().Datum1), dateOf(shown.back().Datum));
     }
 }

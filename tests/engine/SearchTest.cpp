@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "support/ReplayTestSupport.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -24,8 +25,8 @@ struct SearchFixture : kotest::BasicFixture<AskingHost> {
     AskingHost& asking = host;
     MainState& s = state;
     explicit SearchFixture(const std::vector<TZiehung>& records = weekHistory()) : BasicFixture(records) {
-        s.messages.setLines({"0", "1", "2", "3", "Schwelle", "Ab wie vielen?", "Treffer am ", " gefunden.",
-                             "Treffer gefunden"});
+        s.setMessageLines({"0", "1", "2", "3", "Schwelle", "Ab wie vielen?", "Treffer am ", " gefunden.",
+                           "Treffer gefunden"});
         s.setDateTimePicker2(dayCount(QDate(2021, 6, 1)));
         s.setDateTimePicker1(dayCount(QDate(2021, 6, 30)));
     }
@@ -45,9 +46,9 @@ TEST(Search, StopsAtARowEqualToAnOldDrawingAndEndsOnNo) {
     SearchFixture f;
     f.setRow(0, {"7", "9", "8", "10", "6", "5"}, "1");  // the drawing of 9 June, unsorted
     f.setRow(1, {"3", "2", "1", "12", "11", "10"});     // the drawing of 2 June
-    f.s.Position = 1;
-    f.s.replay = 42;
-    f.s.Super6Zahl = "999999";
+    ko::StatePreset::shown(f.s).Position = 1;
+    ko::StatePreset::shown(f.s).replay = 42;
+    ko::StatePreset::shown(f.s).Super6Zahl = "999999";
     f.asking.noAt = 1;
 
     SearchState result = f.search("6");
@@ -59,21 +60,21 @@ TEST(Search, StopsAtARowEqualToAnOldDrawingAndEndsOnNo) {
     EXPECT_EQ(result.examined, 1);
     EXPECT_EQ(f.asking.questions, QStringList{"Treffer gefunden|Treffer am 02.06.2021    gefunden."});
     // The header and the check drawing show the drawing where the search ended.
-    EXPECT_EQ(f.s.Label29, "Mi 02.06.21    1  2  3  10  11  12     G:3   R:5");
-    EXPECT_EQ(f.s.Label35, f.s.Label29);
-    EXPECT_EQ(f.s.Label13, "QS: 39");
-    EXPECT_EQ(dateOf(f.s.Datum1), QDate(2021, 6, 2));
+    EXPECT_EQ(f.s.shown().Label29, "Mi 02.06.21    1  2  3  10  11  12     G:3   R:5");
+    EXPECT_EQ(f.s.shown().Label35, f.s.shown().Label29);
+    EXPECT_EQ(f.s.shown().Label13, "QS: 39");
+    EXPECT_EQ(dateOf(f.s.shown().Datum1), QDate(2021, 6, 2));
     // The complete check ran at the stop: the rows are sorted and marked against that drawing.
-    EXPECT_EQ(f.s.rows[0].boxes, (std::array<QString, 6>{"5", "6", "7", "8", "9", "10"}));
-    EXPECT_EQ(f.s.rows[1].boxes[0], "1");
-    EXPECT_EQ(f.s.rows[1].marks[0], BoxColour::Lime);
-    EXPECT_EQ(f.s.rows[1].hitsLabel, "6");
-    EXPECT_EQ(f.s.Statistik[6][0], 1);
+    EXPECT_EQ(f.s.tips().rows[0].boxes, (std::array<QString, 6>{"5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(f.s.tips().rows[1].boxes[0], "1");
+    EXPECT_EQ(f.s.tips().rows[1].marks[0], BoxColour::Lime);
+    EXPECT_EQ(f.s.tips().rows[1].hitsLabel, "6");
+    EXPECT_EQ(f.s.tips().Statistik[6][0], 1);
     EXPECT_EQ(f.asking.soundsPlayed, 1) << "the complete check sounds for the row of six";
     // What the search does not change.
-    EXPECT_EQ(f.s.Position, 1);
-    EXPECT_EQ(f.s.replay, 42);
-    EXPECT_EQ(f.s.Super6Zahl, "999999");
+    EXPECT_EQ(f.s.shown().Position, 1);
+    EXPECT_EQ(f.s.shown().replay, 42);
+    EXPECT_EQ(f.s.shown().Super6Zahl, "999999");
     EXPECT_FALSE(f.s.replayRunning());
 }
 
@@ -98,22 +99,23 @@ TEST(Search, RangeAndDayFilter) {
         f.setRow(0, {"1", "2", "3", "4", "5", "6"});
         f.s.setDateTimePicker2(dayCount(c.from));
         f.s.setDateTimePicker1(dayCount(c.to));
-        f.s.params.CheckBox[box::kSaturdayDrawings] = c.saturdays;
-        f.s.params.CheckBox[box::kWednesdayDrawings] = c.wednesdays;
+        f.s.setCheckBox(box::kSaturdayDrawings, c.saturdays);
+        f.s.setCheckBox(box::kWednesdayDrawings, c.wednesdays);
         EXPECT_EQ(stopDates(f, f.search("6")), c.stops) << c.from.toString().toStdString();
-        EXPECT_EQ(f.s.aktDatum, dayCount(c.from));
-        EXPECT_EQ(f.s.dfb, dayCount(c.to));
+        EXPECT_EQ(f.s.dates().aktDatum, dayCount(c.from));
+        EXPECT_EQ(f.s.dates().dfb, dayCount(c.to));
     }
 }
 
 TEST(Search, BothDayBoxesOffExamineNothing) {
     SearchFixture f;
-    f.s.Label29 = "before";
-    f.s.params.CheckBox[box::kSaturdayDrawings] = f.s.params.CheckBox[box::kWednesdayDrawings] = false;
+    ko::StatePreset::shown(f.s).Label29 = "before";
+    f.s.setCheckBox(box::kSaturdayDrawings, false);
+    f.s.setCheckBox(box::kWednesdayDrawings, false);
     SearchState result = f.search("0");
     EXPECT_EQ(result.examined, 0);
     EXPECT_TRUE(result.stops.empty());
-    EXPECT_EQ(f.s.Label29, "before");
+    EXPECT_EQ(f.s.shown().Label29, "before");
 }
 
 TEST(Search, ThresholdZeroAsksAtEveryRowOfEveryDrawing) {
@@ -129,18 +131,19 @@ TEST(Search, HitsLabelsAsTheSearchWritesThem) {
     SearchFixture f;
     f.s.setDateTimePicker2(dayCount(QDate(2021, 6, 2)));
     f.s.setDateTimePicker1(dayCount(QDate(2021, 6, 2)));
-    f.setRow(0, {"1", "2", "3", "4", "20", "21"}, "3");    // 3 hits and the extra number 4
-    f.setRow(1, {"1", "2", "20", "21", "22", "23"});       // 2 hits
-    f.s.rows[2].boxes = {"", "2", "3", "10", "11", "12"};  // an empty first box stops the check at once
-    f.s.rows[0].marks[4] = BoxColour::Yellow;
+    f.setRow(0, {"1", "2", "3", "4", "20", "21"}, "3");  // 3 hits and the extra number 4
+    f.setRow(1, {"1", "2", "20", "21", "22", "23"});     // 2 hits
+    ko::StatePreset::tips(f.s).rows[2].boxes = {"",   "2", "3", "10",
+                                                "11", "12"};  // an empty first box stops the check at once
+    ko::StatePreset::tips(f.s).rows[0].marks[4] = BoxColour::Yellow;
     f.search("6");
-    EXPECT_EQ(f.s.rows[0].hitsLabel, "3 + Z") << "the extra number does not count, no \" + G\"";
-    EXPECT_EQ(f.s.rows[0].hitsColour, TextColour::Red);
-    EXPECT_EQ(f.s.rows[0].marks[4], BoxColour::Yellow) << "no marks without a stop";
-    EXPECT_EQ(f.s.rows[1].hitsLabel, "2");
-    EXPECT_EQ(f.s.rows[1].hitsColour, TextColour::Black);
-    EXPECT_EQ(f.s.rows[2].hitsLabel, "0");
-    EXPECT_EQ(f.s.rows[0].boxes[4], "20") << "the rows are not sorted without a stop";
+    EXPECT_EQ(f.s.tips().rows[0].hitsLabel, "3 + Z") << "the extra number does not count, no \" + G\"";
+    EXPECT_EQ(f.s.tips().rows[0].hitsColour, TextColour::Red);
+    EXPECT_EQ(f.s.tips().rows[0].marks[4], BoxColour::Yellow) << "no marks without a stop";
+    EXPECT_EQ(f.s.tips().rows[1].hitsLabel, "2");
+    EXPECT_EQ(f.s.tips().rows[1].hitsColour, TextColour::Black);
+    EXPECT_EQ(f.s.tips().rows[2].hitsLabel, "0");
+    EXPECT_EQ(f.s.tips().rows[0].boxes[4], "20") << "the rows are not sorted without a stop";
 }
 
 TEST(Search, ThresholdAnswers) {
@@ -149,10 +152,10 @@ TEST(Search, ThresholdAnswers) {
     EXPECT_EQ(f.s.SpeedButton4Click(answer(std::nullopt)).stops.size(), 1u) << "cancel keeps 6";
     EXPECT_EQ(f.search(" 3 ").stops.size(), 2u) << "the 2 June drawing has three of them";
 
-    f.s.Label29 = "before";
+    ko::StatePreset::shown(f.s).Label29 = "before";
     EXPECT_THROW(f.search("sechs"), Error);
     EXPECT_THROW(f.search(""), Error);
-    EXPECT_EQ(f.s.Label29, "before");
+    EXPECT_EQ(f.s.shown().Label29, "before");
     EXPECT_FALSE(f.s.replayRunning());
 }
 
@@ -168,7 +171,7 @@ TEST(Search, StopRequestEndsAfterTheDrawing) {
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.examined, 1);
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 4}}));
-    EXPECT_EQ(dateOf(f.s.Datum1), QDate(2021, 6, 2));
+    EXPECT_EQ(dateOf(f.s.shown().Datum1), QDate(2021, 6, 2));
 }
 
 TEST(Search, MissingHistoryIsAnError) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/Settings.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -42,7 +43,7 @@ struct Store {
     QString file() const { return dir.filePath(QStringLiteral("OrakelCH.reg")); }
     std::unique_ptr<MainState> fresh() {
         auto s = std::make_unique<MainState>(host, dir.path());
-        s->settingsFile = file();
+        s->setSettingsFile(file());
         s->setToday(kToday);
         s->startupBegin();
         return s;
@@ -65,31 +66,30 @@ void changeEverything(MainState& s) {
         for (int b = 0; b < 6; ++b) s.setBoxText(r, b, QString::number(1 + (r * 3 + b * 7) % 42));
         s.setLuckyText(r, QString::number(1 + r % 6));
     }
-    for (int n = 1; n <= 35; ++n) s.params.CheckBox[n] = !s.params.CheckBox[n];
-    s.params.CheckBox[box::kSaturdayDrawings] =
-        true;  // not both filters off: that would be mended on reading
+    for (int n = 1; n <= 35; ++n) s.setCheckBox(n, !s.params().CheckBox[n]);
+    s.setCheckBox(box::kSaturdayDrawings, true);  // not both filters off: that would be mended on reading
     for (int n = 1; n <= 21; ++n)
-        if (n != 19) s.params.UpDown[n] = Parameters::UpDownMax[n] - (n == 8 ? 3 : 1);
-    s.params.RadioGroup1 = 2;
-    s.params.RadioGroup2 = 1;
-    s.neuerSchein = 1;
-    s.Pageformat = 2;
-    s.Land = 3;
-    s.TippTop = 60;
-    s.TippLeft = 40;
-    s.Sprache = 1;
-    s.ScheinBild = QStringLiteral("SwissLos");
-    s.jokerLots[0] = {true, {0, 4, 1, 9, 3, 7}};
-    s.jokerLots[1] = {false, {9, 9, 9, 0, 0, 1}};
-    s.jokerLots[2] = {true, {1, 2, 3, 4, 5, 6}};
-    s.LosNr = QStringLiteral("1234567");
-    s.ZWEIPREIS = QStringLiteral("0,70");
-    s.EINPREIS = QStringLiteral("1,40");
-    s.URLEdit = QStringLiteral("http://example.org/");
-    s.ProxyHostEdit = QStringLiteral("proxy.local");
-    s.ProxyPortEdit = QStringLiteral("3128");
-    s.Server = QStringLiteral("http://127.0.0.1:8080/");
-    s.DateTimePicker2 = dayCount(QDate(2021, 2, 1));
+        if (n != 19) s.setUpDown(n, Parameters::UpDownMax[n] - (n == 8 ? 3 : 1));
+    s.setRadioGroup1(2);
+    s.setRadioGroup2(1);
+    s.slip().setNeuerSchein(1);
+    s.slip().setPageformat(2);
+    s.slip().setLand(3);
+    s.slip().setTippTop(60);
+    s.slip().setTippLeft(40);
+    s.mainWindow().setSprache(1);
+    s.slip().setScheinBild(QStringLiteral("SwissLos"));
+    s.slip().setJokerLot(0, {true, {0, 4, 1, 9, 3, 7}});
+    s.slip().setJokerLot(1, {false, {9, 9, 9, 0, 0, 1}});
+    s.slip().setJokerLot(2, {true, {1, 2, 3, 4, 5, 6}});
+    s.setLosNr(QStringLiteral("1234567"));
+    s.slip().setZWEIPREIS(QStringLiteral("0,70"));
+    s.slip().setEINPREIS(QStringLiteral("1,40"));
+    s.online().setURLEdit(QStringLiteral("http://example.org/"));
+    s.online().setProxyHostEdit(QStringLiteral("proxy.local"));
+    s.online().setProxyPortEdit(QStringLiteral("3128"));
+    s.online().setServer(QStringLiteral("http://127.0.0.1:8080/"));
+    ko::StatePreset::dates(s).DateTimePicker2 = dayCount(QDate(2021, 2, 1));
 }
 
 SettingsValues everythingChanged(Store& store) {
@@ -181,14 +181,14 @@ TEST(SettingsStore, ATruncatedFileGivesOnlyWholeValues) {
 TEST(Settings, FirstStartWritesEveryValueAndTheNextStartReadsThemBack) {
     Store store;
     auto first = store.start();
-    EXPECT_EQ(first->TippTop, 53);
-    EXPECT_EQ(first->TippLeft, 32);
-    EXPECT_EQ(first->Land, 1);
-    EXPECT_EQ(first->DateTimePicker2, dayCount(QDate(2013, 1, 7)));
-    EXPECT_EQ(first->URLEdit, kMakerWebAddress);
-    EXPECT_EQ(first->ProxyPortEdit, "80");
-    EXPECT_EQ(first->LaufMax, 50000);
-    EXPECT_TRUE(first->sortieren);
+    EXPECT_EQ(first->slip().TippTop(), 53);
+    EXPECT_EQ(first->slip().TippLeft(), 32);
+    EXPECT_EQ(first->slip().Land(), 1);
+    EXPECT_EQ(first->dates().DateTimePicker2, dayCount(QDate(2013, 1, 7)));
+    EXPECT_EQ(first->online().URLEdit(), kMakerWebAddress);
+    EXPECT_EQ(first->online().ProxyPortEdit(), "80");
+    EXPECT_EQ(first->calculation().LaufMax, 50000);
+    EXPECT_TRUE(first->tips().sortieren);
     EXPECT_FALSE(QFile::exists(store.file())) << "reading creates nothing";
 
     ASSERT_TRUE(writeSettings(*first, true, 504, 609));
@@ -209,17 +209,17 @@ TEST(Settings, FirstStartWritesEveryValueAndTheNextStartReadsThemBack) {
     ASSERT_TRUE(writeSettings(*first, true, 700, 900));
     auto second = store.start();
     EXPECT_EQ(settingsToWrite(*second, true, 700, 900), settingsToWrite(*first, true, 700, 900));
-    EXPECT_EQ(second->windowHeight, 700);
-    EXPECT_EQ(second->windowWidth, 900);
-    EXPECT_EQ(second->rows[12].boxes[1], first->rows[12].boxes[1]);
-    EXPECT_EQ(second->params.UpDown, first->params.UpDown);
-    EXPECT_EQ(second->params.CheckBox, first->params.CheckBox);
-    EXPECT_EQ(second->jokerLots[0].digits, (std::array<int, 6>{0, 4, 1, 9, 3, 7}));
-    EXPECT_TRUE(second->jokerLots[2].enabled);
-    EXPECT_EQ(second->LosNr, "1234567");
-    EXPECT_EQ(second->Server, "http://127.0.0.1:8080/");
-    EXPECT_EQ(second->DateTimePicker2, dayCount(QDate(2021, 2, 1)));
-    EXPECT_EQ(second->LaufMax, first->params.UpDown[spin::kRunsInThousands] * 1000);
+    EXPECT_EQ(second->mainWindow().windowHeight(), 700);
+    EXPECT_EQ(second->mainWindow().windowWidth(), 900);
+    EXPECT_EQ(second->tips().rows[12].boxes[1], first->tips().rows[12].boxes[1]);
+    EXPECT_EQ(second->params().UpDown, first->params().UpDown);
+    EXPECT_EQ(second->params().CheckBox, first->params().CheckBox);
+    EXPECT_EQ(second->slip().jokerLots()[0].digits, (std::array<int, 6>{0, 4, 1, 9, 3, 7}));
+    EXPECT_TRUE(second->slip().jokerLots()[2].enabled);
+    EXPECT_EQ(second->tips().LosNr, "1234567");
+    EXPECT_EQ(second->online().Server(), "http://127.0.0.1:8080/");
+    EXPECT_EQ(second->dates().DateTimePicker2, dayCount(QDate(2021, 2, 1)));
+    EXPECT_EQ(second->calculation().LaufMax, first->params().UpDown[spin::kRunsInThousands] * 1000);
 }
 
 TEST(Settings, ShutdownWhileMaximisedKeepsTheStoredSize) {
@@ -235,7 +235,7 @@ TEST(Settings, ShutdownWhileMaximisedKeepsTheStoredSize) {
     EXPECT_EQ(stored["width"], 900);
     EXPECT_EQ(stored["left"], 40);
     EXPECT_EQ(stored["top"], 30);
-    EXPECT_EQ(store.start()->windowPosition, QPoint(40, 30));
+    EXPECT_EQ(store.start()->mainWindow().windowPosition(), QPoint(40, 30));
 }
 
 TEST(Settings, ReadsInTheStartupOrder) {
@@ -245,26 +245,26 @@ TEST(Settings, ReadsInTheStartupOrder) {
     std::vector<std::pair<int, int>> sizes;
     WindowCallbacks window;
     window.resizeWindow = [&](int height, int width) {
-        EXPECT_FALSE(s->sortieren);
+        EXPECT_FALSE(s->tips().sortieren);
         sizes.emplace_back(height, width);
     };
     bool languageApplied = false;
     window.applyLanguage = [&](int sprache) {
         EXPECT_EQ(sprache, 1);
-        EXPECT_FALSE(s->sortieren) << "the rows are filled while the complete check waits";
-        EXPECT_FALSE(s->rows[13].isEmpty()) << "group B comes before the language";
-        EXPECT_TRUE(s->jokerLots[0].enabled) << "the Joker settings come before the language";
-        EXPECT_TRUE(s->LosNr.isEmpty()) << "Losnummer comes after the language";
+        EXPECT_FALSE(s->tips().sortieren) << "the rows are filled while the complete check waits";
+        EXPECT_FALSE(s->tips().rows[13].isEmpty()) << "group B comes before the language";
+        EXPECT_TRUE(s->slip().jokerLots()[0].enabled) << "the Joker settings come before the language";
+        EXPECT_TRUE(s->tips().LosNr.isEmpty()) << "Losnummer comes after the language";
         QStringList lines(55, QString());
         lines[12] = QStringLiteral("Replay-Nr");
-        s->messages.setLines(lines);
+        s->setMessageLines(lines);
         languageApplied = true;
     };
     readSettings(*s, values, window);
     EXPECT_TRUE(languageApplied);
-    EXPECT_EQ(s->LosnummerCaption, "Replay-Nr: 1234567");
+    EXPECT_EQ(s->tips().LosnummerCaption, "Replay-Nr: 1234567");
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{700, 0}, {700, 900}}));
-    EXPECT_TRUE(s->sortieren);
+    EXPECT_TRUE(s->tips().sortieren);
 }
 
 TEST(Settings, AValueOfTheWrongTypeEndsOnlyItsGroup) {
@@ -282,10 +282,10 @@ TEST(Settings, AValueOfTheWrongTypeEndsOnlyItsGroup) {
           "URLEdit", "Server", "DateTimePicker2"},
          {"Chekcbox5", "Chekcbox6", "Chekcbox35", "Papierformat"},
          [](const MainState& s) {
-             EXPECT_EQ(s.TippTop, 0) << "a bad value before TippTop leaves the offsets 0";
-             EXPECT_EQ(s.TippLeft, 0);
-             EXPECT_EQ(s.windowHeight, 0);
-             EXPECT_EQ(s.Land, 1);
+             EXPECT_EQ(s.slip().TippTop(), 0) << "a bad value before TippTop leaves the offsets 0";
+             EXPECT_EQ(s.slip().TippLeft(), 0);
+             EXPECT_EQ(s.mainWindow().windowHeight(), 0);
+             EXPECT_EQ(s.slip().Land(), 1);
          }},
         {"UpDown3",
          QStringLiteral("2"),
@@ -297,7 +297,7 @@ TEST(Settings, AValueOfTheWrongTypeEndsOnlyItsGroup) {
          {"Chekcbox35", "Land", "RadioGroup2"},
          {"TippTop", "TippLeft"},
          [](const MainState& s) {
-             EXPECT_EQ(s.TippLeft, 32) << "the offsets' defaults come before TippTop";
+             EXPECT_EQ(s.slip().TippLeft(), 32) << "the offsets' defaults come before TippTop";
          }},
         {"Sprache",
          QStringLiteral("1"),
@@ -318,7 +318,7 @@ TEST(Settings, AValueOfTheWrongTypeEndsOnlyItsGroup) {
          3,
          {"Server", "DateTimePicker2", "EINPREIS"},
          {"URLEdit", "ProxyHostEdit", "ProxyPortEdit"},
-         [](const MainState& s) { EXPECT_EQ(s.URLEdit, kMakerWebAddress); }},
+         [](const MainState& s) { EXPECT_EQ(s.online().URLEdit(), kMakerWebAddress); }},
         {"Server", 5, {"ProxyPortEdit", "DateTimePicker2"}, {"Server"}, {}},
         {"RadioGroup1", QStringLiteral("2"), {"RadioGroup2", "Sprache", "TippLeft"}, {"RadioGroup1"}, {}},
         {"Joker2", QStringLiteral("1"), {"Joker1", "Joker3", "Joker2Zahl", "Losnummer"}, {"Joker2"}, {}},
@@ -346,8 +346,9 @@ TEST(Settings, BothWeekdayFiltersOffStartWithBoth) {
     Store store;
     for (const Case& c : cases) {
         auto s = store.read({{"Chekcbox16", c.saturday}, {"Chekcbox17", c.wednesday}});
-        EXPECT_EQ(s->params.CheckBox[box::kSaturdayDrawings], c.expectSaturday) << c.saturday << c.wednesday;
-        EXPECT_EQ(s->params.CheckBox[box::kWednesdayDrawings], c.expectWednesday)
+        EXPECT_EQ(s->params().CheckBox[box::kSaturdayDrawings], c.expectSaturday)
+            << c.saturday << c.wednesday;
+        EXPECT_EQ(s->params().CheckBox[box::kWednesdayDrawings], c.expectWednesday)
             << c.saturday << c.wednesday;
     }
 }
@@ -366,8 +367,8 @@ TEST(Settings, NeuerScheinFallsBackToAFlag) {
     Store store;
     for (const Case& c : cases) {
         auto s = store.read({{"NeuerSchein", c.stored}, {"Chekcbox1", 1}});
-        EXPECT_EQ(s->neuerSchein, c.expected) << c.stored.toString().toStdString();
-        EXPECT_TRUE(s->params.CheckBox[box::kPreferFrequentPairs]) << "group A goes on";
+        EXPECT_EQ(s->slip().neuerSchein(), c.expected) << c.stored.toString().toStdString();
+        EXPECT_TRUE(s->params().CheckBox[box::kPreferFrequentPairs]) << "group A goes on";
     }
 }
 
@@ -395,7 +396,7 @@ TEST(Settings, StartDateFallsBackAndFollowsTheSevenDayRule) {
     for (const Case& c : cases) {
         SettingsValues values;
         if (c.stored) values["DateTimePicker2"] = *c.stored;
-        EXPECT_EQ(store.read(values)->DateTimePicker2, c.expected) << c.what;
+        EXPECT_EQ(store.read(values)->dates().DateTimePicker2, c.expected) << c.what;
     }
 }
 
@@ -413,9 +414,9 @@ TEST(Settings, JokerNumbersFillTheirBoxesDigitByDigit) {
     for (const Case& c : cases) {
         auto s =
             store.read({{"Joker1Zahl", c.stored}, {"Joker1", 1}, {"Joker2Zahl", QStringLiteral("555555")}});
-        EXPECT_EQ(s->jokerLots[0].digits, c.digits) << c.stored.toString().toStdString();
-        EXPECT_TRUE(s->jokerLots[0].enabled);
-        EXPECT_EQ(s->jokerLots[1].digits, (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
+        EXPECT_EQ(s->slip().jokerLots()[0].digits, c.digits) << c.stored.toString().toStdString();
+        EXPECT_TRUE(s->slip().jokerLots()[0].enabled);
+        EXPECT_EQ(s->slip().jokerLots()[1].digits, (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
     }
 }
 
@@ -431,20 +432,20 @@ TEST(Settings, StoredValuesGoThroughTheControls) {
                          {"Browser", 1},
                          {"ProxyHostEdit", QStringLiteral("proxy")},
                          {"ProxyPortEdit", QStringLiteral("3128")}});
-    EXPECT_EQ(s->rows[0].boxes[0], "7") << "the change check applies";
-    EXPECT_EQ(s->rows[0].boxes[1], "");
-    EXPECT_EQ(s->rows[12].boxes[0], "12");
-    EXPECT_EQ(s->params.UpDown[spin::kRowCount], 14) << "a spinner keeps its range";
-    EXPECT_EQ(s->params.UpDown[spin::kRunsInThousands], 1);
-    EXPECT_EQ(s->LaufMax, 1000);
-    EXPECT_EQ(s->params.UpDown[spin::kMinSum], 21);
-    EXPECT_EQ(s->params.RadioGroup2, 4);
-    EXPECT_TRUE(s->params.CheckBox[box::kLinkPage]);
-    EXPECT_EQ(s->ProxyPortEdit, "3128") << "the port stays while a proxy host is set";
+    EXPECT_EQ(s->tips().rows[0].boxes[0], "7") << "the change check applies";
+    EXPECT_EQ(s->tips().rows[0].boxes[1], "");
+    EXPECT_EQ(s->tips().rows[12].boxes[0], "12");
+    EXPECT_EQ(s->params().UpDown[spin::kRowCount], 14) << "a spinner keeps its range";
+    EXPECT_EQ(s->params().UpDown[spin::kRunsInThousands], 1);
+    EXPECT_EQ(s->calculation().LaufMax, 1000);
+    EXPECT_EQ(s->params().UpDown[spin::kMinSum], 21);
+    EXPECT_EQ(s->params().RadioGroup2, 4);
+    EXPECT_TRUE(s->params().CheckBox[box::kLinkPage]);
+    EXPECT_EQ(s->online().ProxyPortEdit(), "3128") << "the port stays while a proxy host is set";
 
     s = store.read({{"Browser", QStringLiteral("ja")}, {"ProxyPortEdit", QStringLiteral("3128")}});
-    EXPECT_FALSE(s->params.CheckBox[box::kLinkPage]);
-    EXPECT_EQ(s->ProxyPortEdit, "80");
+    EXPECT_FALSE(s->params().CheckBox[box::kLinkPage]);
+    EXPECT_EQ(s->online().ProxyPortEdit(), "80");
 }
 
 TEST(Settings, ADamagedFileIsReadAsFarAsItGoesAndRewrittenWholeAtShutdown) {
@@ -456,10 +457,10 @@ TEST(Settings, ADamagedFileIsReadAsFarAsItGoesAndRewrittenWholeAtShutdown) {
                          "\"Edit2\"=\"2";
     kotest::writeFile(store.file(), damaged);
     auto s = store.start();
-    EXPECT_TRUE(s->params.CheckBox[box::kPreferFrequentPairs]);
-    EXPECT_EQ(s->params.UpDown[spin::kRowCount], 14);
-    EXPECT_EQ(s->rows[0].boxes[0], "17");
-    EXPECT_EQ(s->rows[0].boxes[1], "");
+    EXPECT_TRUE(s->params().CheckBox[box::kPreferFrequentPairs]);
+    EXPECT_EQ(s->params().UpDown[spin::kRowCount], 14);
+    EXPECT_EQ(s->tips().rows[0].boxes[0], "17");
+    EXPECT_EQ(s->tips().rows[0].boxes[1], "");
     EXPECT_EQ(kotest::readFile(store.file()), damaged) << "reading leaves the file alone";
 
     ASSERT_TRUE(writeSettings(*s, true, 700, 900));
@@ -486,7 +487,7 @@ TEST(Settings, AStoreThatCannotBeOpenedLeavesTheDefaults) {
     Store store;
     QDir(store.dir.path()).mkdir(QStringLiteral("OrakelCH.reg"));  // a folder where the file should be
     auto s = store.start();
-    EXPECT_EQ(s->TippTop, 53);
-    EXPECT_EQ(s->params.UpDown[spin::kRowCount], 14);
+    EXPECT_EQ(s->slip().TippTop(), 53);
+    EXPECT_EQ(s->params().UpDown[spin::kRowCount], 14);
     EXPECT_FALSE(writeSettings(*s, true, 700, 900));
 }

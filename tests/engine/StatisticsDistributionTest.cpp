@@ -3,6 +3,7 @@
 
 #include "core/Errors.h"
 #include "statistics/StatisticsSupport.h"
+#include "support/StatePreset.h"
 #include "support/StatisticsTestSupport.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct WeekFixture : StatisticsFixture {
 TEST(NumberDistribution, CountsDrawnAndExtraNumbersFromStartToEndDate) {
     WeekFixture f;
     f.state.SpeedButton2Click();
-    const ko::ChartData& chart = f.state.Chart1;
+    const ko::ChartData& chart = f.state.charts().Chart1;
     ASSERT_EQ(chart.points.size(), 42u);
     EXPECT_EQ(bar(chart, 1), 1);   // the drawing on the start date counts
     EXPECT_EQ(bar(chart, 36), 1);  // the drawing on the end date counts
@@ -46,27 +47,27 @@ TEST(NumberDistribution, CountsDrawnAndExtraNumbersFromStartToEndDate) {
 TEST(NumberDistribution, ColoursPrimesRedAndTheOthersGreen) {
     WeekFixture f;
     f.state.SpeedButton2Click();
-    for (const ko::ChartPoint& p : f.state.Chart1.points) {
+    for (const ko::ChartPoint& p : f.state.charts().Chart1.points) {
         int x = static_cast<int>(p.x);
         EXPECT_EQ(p.colour, ko::statistics::isPrime(x) ? PointColour::Red : PointColour::Green) << x;
     }
-    EXPECT_EQ(f.state.Chart1.points[1].colour, PointColour::Red);     // 2
-    EXPECT_EQ(f.state.Chart1.points[0].colour, PointColour::Green);   // 1
-    EXPECT_EQ(f.state.Chart1.points[40].colour, PointColour::Red);    // 41
-    EXPECT_EQ(f.state.Chart1.points[41].colour, PointColour::Green);  // 42
+    EXPECT_EQ(f.state.charts().Chart1.points[1].colour, PointColour::Red);     // 2
+    EXPECT_EQ(f.state.charts().Chart1.points[0].colour, PointColour::Green);   // 1
+    EXPECT_EQ(f.state.charts().Chart1.points[40].colour, PointColour::Red);    // 41
+    EXPECT_EQ(f.state.charts().Chart1.points[41].colour, PointColour::Green);  // 42
 }
 
 TEST(NumberDistribution, LeavesDatesAndKeepsCheckDrawingAndMarks) {
     WeekFixture f;
-    f.state.Zahl = {0, 9, 8, 7, 6, 5, 4, 3, 2};
-    ko::CheckDrawing before = f.state.Zahl;
+    ko::StatePreset::shown(f.state).Zahl = {0, 9, 8, 7, 6, 5, 4, 3, 2};
+    ko::CheckDrawing before = f.state.shown().Zahl;
     f.state.startupChartMarks();
     f.state.requestPage(QStringLiteral("TabSheet5"));
     f.state.SpeedButton2Click();
-    EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
-    EXPECT_EQ(f.state.dfb, day(2021, 6, 9));
-    EXPECT_EQ(f.state.Zahl, before);
-    EXPECT_FALSE(f.state.Chart1.marksVisible);
+    EXPECT_EQ(f.state.dates().aktDatum, day(2021, 6, 2));
+    EXPECT_EQ(f.state.dates().dfb, day(2021, 6, 9));
+    EXPECT_EQ(f.state.shown().Zahl, before);
+    EXPECT_FALSE(f.state.charts().Chart1.marksVisible);
     EXPECT_TRUE(f.state.pageRequest().isEmpty());
 }
 
@@ -81,26 +82,26 @@ TEST(NumberDistribution, DayFilter) {
     for (const Case& c : {Case{true, true, 5, 1, 1, 1, 1}, Case{true, false, 2, 1, 1, 0, 0},
                           Case{false, true, 2, 0, 0, 0, 1}, Case{false, false, 0, 0, 0, 0, 0}}) {
         WeekFixture f;
-        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = c.saturday;
-        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = c.wednesday;
+        f.state.setCheckBox(ko::box::kSaturdayDrawings, c.saturday);
+        f.state.setCheckBox(ko::box::kWednesdayDrawings, c.wednesday);
         f.state.SpeedButton2Click();
         SCOPED_TRACE(QStringLiteral("Sa %1 Mi %2").arg(c.saturday).arg(c.wednesday).toStdString());
-        EXPECT_TRUE(f.state.Chart1.bottomTitle.contains(QStringLiteral("M1: %1 ").arg(c.drawings)));
-        EXPECT_EQ(bar(f.state.Chart1, 19), c.saturdayBar);
-        EXPECT_EQ(bar(f.state.Chart1, 5), c.sundayBar);
-        EXPECT_EQ(bar(f.state.Chart1, 20), c.mondayBar);
-        EXPECT_EQ(bar(f.state.Chart1, 30), c.wednesdayBar);
+        EXPECT_TRUE(f.state.charts().Chart1.bottomTitle.contains(QStringLiteral("M1: %1 ").arg(c.drawings)));
+        EXPECT_EQ(bar(f.state.charts().Chart1, 19), c.saturdayBar);
+        EXPECT_EQ(bar(f.state.charts().Chart1, 5), c.sundayBar);
+        EXPECT_EQ(bar(f.state.charts().Chart1, 20), c.mondayBar);
+        EXPECT_EQ(bar(f.state.charts().Chart1, 30), c.wednesdayBar);
     }
 }
 
 TEST(NumberDistribution, EmptyRangeShowsDashForTheAverage) {
     StatisticsFixture f(weekHistory(), QDate(2022, 1, 1), QDate(2022, 12, 31));
     f.state.SpeedButton2Click();
-    EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M0     M1: 0    M2: -"));
-    EXPECT_EQ(barValues(f.state.Chart1), std::vector<double>(42, 0));
-    EXPECT_TRUE(f.state.Chart1.axisFixed);
-    EXPECT_EQ(f.state.Chart1.axisMin, 0);
-    EXPECT_EQ(f.state.Chart1.axisMax, 0);
+    EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QStringLiteral("M0     M1: 0    M2: -"));
+    EXPECT_EQ(barValues(f.state.charts().Chart1), std::vector<double>(42, 0));
+    EXPECT_TRUE(f.state.charts().Chart1.axisFixed);
+    EXPECT_EQ(f.state.charts().Chart1.axisMin, 0);
+    EXPECT_EQ(f.state.charts().Chart1.axisMax, 0);
 }
 
 TEST(NumberDistribution, AverageRoundsHalvesToEven) {
@@ -115,17 +116,18 @@ TEST(NumberDistribution, AverageRoundsHalvesToEven) {
             {drawing(QDate(2021, 6, 2), {1, 2, 3, 4, 5, 6}), drawing(QDate(2021, 6, 5), c.second)},
             QDate(2021, 6, 1), QDate(2021, 6, 30));
         f.state.SpeedButton2Click();
-        EXPECT_TRUE(f.state.Chart1.bottomTitle.endsWith(QStringLiteral("M2: ") + QLatin1String(c.average)))
-            << f.state.Chart1.bottomTitle.toStdString();
+        EXPECT_TRUE(
+            f.state.charts().Chart1.bottomTitle.endsWith(QStringLiteral("M2: ") + QLatin1String(c.average)))
+            << f.state.charts().Chart1.bottomTitle.toStdString();
     }
 }
 
 TEST(NumberDistribution, TitleFromTheGermanMessageList) {
     WeekFixture f;
-    f.state.messages.setLines({QStringLiteral("Verteilung der gezogenen Zahlen"), QStringLiteral("Ziehungen"),
-                               QStringLiteral("Durchschnittliche Quersumme")});
+    f.state.setMessageLines({QStringLiteral("Verteilung der gezogenen Zahlen"), QStringLiteral("Ziehungen"),
+                             QStringLiteral("Durchschnittliche Quersumme")});
     f.state.SpeedButton2Click();
-    EXPECT_EQ(f.state.Chart1.bottomTitle,
+    EXPECT_EQ(f.state.charts().Chart1.bottomTitle,
               QStringLiteral(
                   "Verteilung der gezogenen Zahlen     Ziehungen: 5    Durchschnittliche Quersumme: 110"));
 }
@@ -137,23 +139,23 @@ TEST(NumberDistribution, BytesOutsideTheNumbersAreLeftOut) {
     f.state.SpeedButton2Click();
     std::vector<double> expected(42, 0);
     expected[0] = expected[1] = expected[2] = 1;
-    EXPECT_EQ(barValues(f.state.Chart1), expected);
-    EXPECT_TRUE(f.state.Chart1.bottomTitle.endsWith(QStringLiteral("M2: 304")));
+    EXPECT_EQ(barValues(f.state.charts().Chart1), expected);
+    EXPECT_TRUE(f.state.charts().Chart1.bottomTitle.endsWith(QStringLiteral("M2: 304")));
 }
 
 TEST(NumberDistribution, MissingHistoryFileIsAFileErrorAndChangesNothing) {
     Fixture f({}, false);
-    f.state.Chart1.bottomTitle = QStringLiteral("before");
-    f.state.aktDatum = 5;
+    ko::StatePreset::charts(f.state).Chart1.bottomTitle = QStringLiteral("before");
+    ko::StatePreset::dates(f.state).aktDatum = 5;
     EXPECT_THROW(f.state.SpeedButton2Click(), ko::FileError);
-    EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("before"));
-    EXPECT_EQ(f.state.aktDatum, 5);
+    EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QStringLiteral("before"));
+    EXPECT_EQ(f.state.dates().aktDatum, 5);
 }
 
 TEST(SumDistribution, CountsAfterTheStartDateFromSmallestToLargestSum) {
     WeekFixture f;
     f.state.SpeedButton9Click();
-    const ko::ChartData& chart = f.state.Chart1;
+    const ko::ChartData& chart = f.state.charts().Chart1;
     // Sums 133, 45, 135, 196; the drawing on the start date (39) is left out.
     ASSERT_EQ(chart.points.size(), 196u - 45u + 1u);
     EXPECT_EQ(chart.points.front().x, 45);
@@ -167,27 +169,27 @@ TEST(SumDistribution, CountsAfterTheStartDateFromSmallestToLargestSum) {
     EXPECT_EQ(chart.axisMin, 0);
     EXPECT_EQ(chart.axisMax, 1);
     EXPECT_EQ(chart.bottomTitle, QStringLiteral("M13     M1: 4    M14: 127"));  // 509 / 4 = 127.25
-    EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
-    EXPECT_EQ(f.state.dfb, day(2021, 6, 9));
+    EXPECT_EQ(f.state.dates().aktDatum, day(2021, 6, 2));
+    EXPECT_EQ(f.state.dates().dfb, day(2021, 6, 9));
 }
 
 TEST(SumDistribution, EmptyRangeHasNoPoints) {
     WeekFixture f;
-    f.state.params.CheckBox[ko::box::kSaturdayDrawings] =
-        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
+    f.state.setCheckBox(ko::box::kSaturdayDrawings, false);
+    f.state.setCheckBox(ko::box::kWednesdayDrawings, false);
     f.state.SpeedButton9Click();
-    EXPECT_TRUE(f.state.Chart1.points.empty());
-    EXPECT_FALSE(f.state.Chart1.axisFixed);
-    EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M13     M1: 0    M14: -"));
+    EXPECT_TRUE(f.state.charts().Chart1.points.empty());
+    EXPECT_FALSE(f.state.charts().Chart1.axisFixed);
+    EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QStringLiteral("M13     M1: 0    M14: -"));
 }
 
 TEST(SumDistribution, SumBeyondAnyRealDrawingStillCounts) {
     StatisticsFixture f({drawing(QDate(2021, 6, 2), {255, 255, 255, 255, 255, 255})}, QDate(2021, 6, 1),
                         QDate(2021, 6, 30));
     f.state.SpeedButton9Click();
-    ASSERT_EQ(f.state.Chart1.points.size(), 1u);
-    EXPECT_EQ(f.state.Chart1.points[0].x, 1530);
-    EXPECT_EQ(f.state.Chart1.points[0].y, 1);
+    ASSERT_EQ(f.state.charts().Chart1.points.size(), 1u);
+    EXPECT_EQ(f.state.charts().Chart1.points[0].x, 1530);
+    EXPECT_EQ(f.state.charts().Chart1.points[0].y, 1);
 }
 
 }  // namespace

@@ -56,16 +56,17 @@ TEST(StatisticFunctions, GiveWhatTheButtonsShowForTheSameInputs) {
     const st::StatisticInput input{*snapshot, day(2021, 5, 29), day(2021, 6, 9), {false, true}, messages};
     for (const Case& c : kCases) {
         StatisticsFixture f(mixedWeeks(), QDate(2021, 5, 29), QDate(2021, 6, 9));
-        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = false;
+        f.state.setCheckBox(ko::box::kSaturdayDrawings, false);
         (f.state.*c.button)();
         if (c.chart) {
-            expectSameChart(c.chart(input), f.state.Chart1, c.name);
+            expectSameChart(c.chart(input), f.state.charts().Chart1, c.name);
             continue;
         }
         st::VisitingResult result = c.visiting(input);
-        expectSameChart(result.chart, f.state.Chart1, c.name);
+        expectSameChart(result.chart, f.state.charts().Chart1, c.name);
         ASSERT_TRUE(result.lastDrawing) << c.name;
-        EXPECT_EQ(*result.lastDrawing, f.state.Zahl) << c.name;  // 9 June, the last Wednesday in range
+        EXPECT_EQ(*result.lastDrawing, f.state.shown().Zahl)
+            << c.name;  // 9 June, the last Wednesday in range
         EXPECT_EQ((*result.lastDrawing)[1], 30) << c.name;
     }
 }

@@ -1,6 +1,7 @@
 // The Joker digits: both counting modes, one position or all six, the range and the start picker.
 #include <gtest/gtest.h>
 
+#include "support/StatePreset.h"
 #include "support/StatisticsTestSupport.h"
 
 namespace {
@@ -39,13 +40,13 @@ TEST(JokerDigits, ModesAndPositions) {
     for (const Case& c : cases) {
         StatisticsFixture f(jokerHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
         // The day filter does not apply to the Joker digits.
-        f.state.params.CheckBox[ko::box::kSaturdayDrawings] =
-            f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
-        f.state.RadioGroup3 = c.mode;
-        f.state.Chart1.bottomTitle = QStringLiteral("Chart1");
+        f.state.setCheckBox(ko::box::kSaturdayDrawings, false);
+        f.state.setCheckBox(ko::box::kWednesdayDrawings, false);
+        f.state.setRadioGroup3(c.mode);
+        ko::StatePreset::charts(f.state).Chart1.bottomTitle = QStringLiteral("Chart1");
         f.state.Verteilung(c.position);
         SCOPED_TRACE(QStringLiteral("mode %1 position %2").arg(c.mode).arg(c.position).toStdString());
-        const ko::ChartData& chart = f.state.Chart2;
+        const ko::ChartData& chart = f.state.charts().Chart2;
         EXPECT_EQ(barValues(chart), c.bars);
         EXPECT_EQ(barPositions(chart), (Bars{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
         for (const ko::ChartPoint& p : chart.points) EXPECT_EQ(p.colour, ko::PointColour::Green);
@@ -53,9 +54,9 @@ TEST(JokerDigits, ModesAndPositions) {
         EXPECT_EQ(chart.axisMin, *std::min_element(c.bars.begin(), c.bars.end()));
         EXPECT_EQ(chart.axisMax, *std::max_element(c.bars.begin(), c.bars.end()));
         EXPECT_EQ(chart.bottomTitle, QStringLiteral("M0  M1: 3    M14: ") + QLatin1String(c.average));
-        EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("Chart1"));
-        EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
-        EXPECT_EQ(f.state.DateTimePicker2, day(2021, 6, 2));
+        EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QStringLiteral("Chart1"));
+        EXPECT_EQ(f.state.dates().aktDatum, day(2021, 6, 2));
+        EXPECT_EQ(f.state.dates().DateTimePicker2, day(2021, 6, 2));
         EXPECT_TRUE(f.state.pageRequest().isEmpty());
     }
 }
@@ -63,30 +64,30 @@ TEST(JokerDigits, ModesAndPositions) {
 TEST(JokerDigits, StartAfterEndMovesTheStartPickerAYearBack) {
     StatisticsFixture f(jokerHistory(), QDate(2021, 7, 1), QDate(2021, 6, 9));
     f.state.Verteilung(1);
-    EXPECT_EQ(f.state.DateTimePicker2, day(2020, 6, 9));
-    EXPECT_EQ(f.state.aktDatum, day(2020, 6, 9));
-    EXPECT_TRUE(f.state.Chart2.bottomTitle.contains(QStringLiteral("M1: 3 ")));
+    EXPECT_EQ(f.state.dates().DateTimePicker2, day(2020, 6, 9));
+    EXPECT_EQ(f.state.dates().aktDatum, day(2020, 6, 9));
+    EXPECT_TRUE(f.state.charts().Chart2.bottomTitle.contains(QStringLiteral("M1: 3 ")));
 }
 
 TEST(JokerDigits, RefusedStartKeepsTheWorkingDateAndEndsToday) {
     StatisticsFixture f(jokerHistory(), QDate(1990, 7, 1), QDate(1990, 6, 1));
     f.state.setToday(QDate(2021, 6, 9));
-    f.state.aktDatum = day(2021, 6, 5);
+    ko::StatePreset::dates(f.state).aktDatum = day(2021, 6, 5);
     f.state.Verteilung(1);
-    EXPECT_EQ(f.state.DateTimePicker2, day(1990, 7, 1));
-    EXPECT_EQ(f.state.aktDatum, day(2021, 6, 5));
+    EXPECT_EQ(f.state.dates().DateTimePicker2, day(1990, 7, 1));
+    EXPECT_EQ(f.state.dates().aktDatum, day(2021, 6, 5));
     // The drawings of 5 and 9 June, from the previous working date to today.
-    EXPECT_EQ(barValues(f.state.Chart2), (Bars{2, 1, 2, 2, 2, 2, 2, 2, 2, 2}));
-    EXPECT_TRUE(f.state.Chart2.bottomTitle.contains(QStringLiteral("M1: 2 ")));
+    EXPECT_EQ(barValues(f.state.charts().Chart2), (Bars{2, 1, 2, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_TRUE(f.state.charts().Chart2.bottomTitle.contains(QStringLiteral("M1: 2 ")));
 }
 
 TEST(JokerDigits, EmptyRange) {
     StatisticsFixture f(jokerHistory(), QDate(2022, 1, 1), QDate(2022, 12, 31));
     f.state.Verteilung(7);
-    EXPECT_EQ(barValues(f.state.Chart2), Bars(10, 0));
-    EXPECT_EQ(f.state.Chart2.axisMin, 0);
-    EXPECT_EQ(f.state.Chart2.axisMax, 0);
-    EXPECT_EQ(f.state.Chart2.bottomTitle, QStringLiteral("M0  M1: 0    M14: -"));
+    EXPECT_EQ(barValues(f.state.charts().Chart2), Bars(10, 0));
+    EXPECT_EQ(f.state.charts().Chart2.axisMin, 0);
+    EXPECT_EQ(f.state.charts().Chart2.axisMax, 0);
+    EXPECT_EQ(f.state.charts().Chart2.bottomTitle, QStringLiteral("M0  M1: 0    M14: -"));
 }
 
 TEST(JokerDigits, PositionOutsideOneToSevenIsRefused) {

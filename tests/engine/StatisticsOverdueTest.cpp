@@ -1,6 +1,7 @@
 // Overdue numbers, the lucky-number frequency and the overdue lucky numbers.
 #include <gtest/gtest.h>
 
+#include "support/StatePreset.h"
 #include "support/StatisticsTestSupport.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::vector<ko::TZiehung> overdueHistory() {
 TEST(OverdueNumbers, CountsDrawingsBackSinceTheLastDrawnOrExtraNumber) {
     StatisticsFixture f(overdueHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
     f.state.Button5Click();
-    const ko::ChartData& chart = f.state.Chart1;
+    const ko::ChartData& chart = f.state.charts().Chart1;
     ASSERT_EQ(chart.points.size(), 42u);
     EXPECT_EQ(bar(chart, 12), 1);  // only the extra number of the newest drawing
     EXPECT_EQ(bar(chart, 30), 1);
@@ -35,26 +36,26 @@ TEST(OverdueNumbers, CountsDrawingsBackSinceTheLastDrawnOrExtraNumber) {
     EXPECT_EQ(chart.axisMin, 1);
     EXPECT_EQ(chart.axisMax, 4);
     EXPECT_EQ(chart.bottomTitle, QStringLiteral("M28"));
-    EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
-    EXPECT_EQ(f.state.dfb, day(2021, 6, 9));
+    EXPECT_EQ(f.state.dates().aktDatum, day(2021, 6, 2));
+    EXPECT_EQ(f.state.dates().dfb, day(2021, 6, 9));
     EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 
 TEST(OverdueNumbers, SundayPassesWithTheSaturdayFilter) {
     StatisticsFixture f(overdueHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
-    f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
+    f.state.setCheckBox(ko::box::kWednesdayDrawings, false);
     f.state.Button5Click();
-    EXPECT_EQ(bar(f.state.Chart1, 5), 1);  // the Sunday drawing is the newest of the two in range
-    EXPECT_EQ(bar(f.state.Chart1, 3), 2);
-    EXPECT_EQ(bar(f.state.Chart1, 30), 3);
+    EXPECT_EQ(bar(f.state.charts().Chart1, 5), 1);  // the Sunday drawing is the newest of the two in range
+    EXPECT_EQ(bar(f.state.charts().Chart1, 3), 2);
+    EXPECT_EQ(bar(f.state.charts().Chart1, 30), 3);
 }
 
 TEST(OverdueNumbers, EmptyRangeGivesOneEverywhere) {
     StatisticsFixture f(overdueHistory(), QDate(2021, 6, 9), QDate(2021, 6, 9));
     f.state.Button5Click();
-    EXPECT_EQ(barValues(f.state.Chart1), Bars(42, 1));
-    EXPECT_EQ(f.state.Chart1.axisMin, 1);
-    EXPECT_EQ(f.state.Chart1.axisMax, 1);
+    EXPECT_EQ(barValues(f.state.charts().Chart1), Bars(42, 1));
+    EXPECT_EQ(f.state.charts().Chart1.axisMin, 1);
+    EXPECT_EQ(f.state.charts().Chart1.axisMax, 1);
 }
 
 TEST(OverdueNumbers, BytesOutsideTheNumbersAreLeftOut) {
@@ -63,7 +64,7 @@ TEST(OverdueNumbers, BytesOutsideTheNumbersAreLeftOut) {
     f.state.Button5Click();
     Bars expected(42, 2);
     expected[0] = expected[1] = expected[2] = 1;
-    EXPECT_EQ(barValues(f.state.Chart1), expected);
+    EXPECT_EQ(barValues(f.state.charts().Chart1), expected);
 }
 
 // Saturday drawings count from 7 December 1991, Wednesday drawings from 1 December 1995; other weekdays
@@ -92,17 +93,17 @@ TEST(LuckyFrequency, WeekdayRuleAndFixedStartDates) {
                           Case{QDate(2021, 6, 5), true, true, {0, 1, 0, 0, 0, 0}},  // the start date counts
                           Case{QDate(2021, 6, 6), true, true, {0, 0, 0, 0, 0, 0}}}) {
         StatisticsFixture f(luckyHistory(), c.start, QDate(2021, 6, 9));
-        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = c.saturday;
-        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = c.wednesday;
-        f.state.aktDatum = 77;
+        f.state.setCheckBox(ko::box::kSaturdayDrawings, c.saturday);
+        f.state.setCheckBox(ko::box::kWednesdayDrawings, c.wednesday);
+        ko::StatePreset::dates(f.state).aktDatum = 77;
         f.state.SpeedButton3Click();
         SCOPED_TRACE(c.start.toString().toStdString());
-        EXPECT_EQ(barValues(f.state.Chart1), c.bars);
-        EXPECT_EQ(barPositions(f.state.Chart1), (Bars{1, 2, 3, 4, 5, 6}));
-        EXPECT_EQ(f.state.Chart1.axisMin, *std::min_element(c.bars.begin(), c.bars.end()));
-        EXPECT_EQ(f.state.Chart1.axisMax, *std::max_element(c.bars.begin(), c.bars.end()));
-        EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M3"));
-        EXPECT_EQ(f.state.aktDatum, 77);
+        EXPECT_EQ(barValues(f.state.charts().Chart1), c.bars);
+        EXPECT_EQ(barPositions(f.state.charts().Chart1), (Bars{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(f.state.charts().Chart1.axisMin, *std::min_element(c.bars.begin(), c.bars.end()));
+        EXPECT_EQ(f.state.charts().Chart1.axisMax, *std::max_element(c.bars.begin(), c.bars.end()));
+        EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QStringLiteral("M3"));
+        EXPECT_EQ(f.state.dates().aktDatum, 77);
         EXPECT_TRUE(f.state.pageRequest().isEmpty());
     }
 }
@@ -110,7 +111,7 @@ TEST(LuckyFrequency, WeekdayRuleAndFixedStartDates) {
 TEST(LuckyFrequency, SuperseltenShowsTheChartPage) {
     StatisticsFixture f(luckyHistory(), QDate(1990, 3, 17), QDate(2021, 6, 9));
     f.state.SuperseltenClick();
-    EXPECT_EQ(barValues(f.state.Chart1), (Bars{0, 2, 0, 0, 1, 0}));
+    EXPECT_EQ(barValues(f.state.charts().Chart1), (Bars{0, 2, 0, 0, 1, 0}));
     EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 
@@ -136,16 +137,16 @@ TEST(LuckyOverdue, CountsDrawingsBackAfterTheLaterStart) {
           Case{QDate(1990, 3, 17), false, {2, 1, 2, 2, 2, 2}, day(1995, 8, 1)},
           Case{QDate(1995, 8, 9), true, {0, 0, 0, 0, 0, 0}, day(1995, 8, 9)}}) {
         StatisticsFixture f(luckyOverdueHistory(), c.start, QDate(1995, 8, 31));
-        f.state.params.CheckBox[ko::box::kSaturdayDrawings] = c.saturday;
-        f.state.dfb = 5;
+        f.state.setCheckBox(ko::box::kSaturdayDrawings, c.saturday);
+        ko::StatePreset::dates(f.state).dfb = 5;
         f.state.Button8Click();
         SCOPED_TRACE(c.start.toString().toStdString());
-        EXPECT_EQ(barValues(f.state.Chart1), c.bars);
-        EXPECT_EQ(f.state.Chart1.axisMin, *std::min_element(c.bars.begin(), c.bars.end()));
-        EXPECT_EQ(f.state.Chart1.axisMax, *std::max_element(c.bars.begin(), c.bars.end()));
-        EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M38"));
-        EXPECT_EQ(f.state.aktDatum, c.aktDatum);
-        EXPECT_EQ(f.state.dfb, 5);
+        EXPECT_EQ(barValues(f.state.charts().Chart1), c.bars);
+        EXPECT_EQ(f.state.charts().Chart1.axisMin, *std::min_element(c.bars.begin(), c.bars.end()));
+        EXPECT_EQ(f.state.charts().Chart1.axisMax, *std::max_element(c.bars.begin(), c.bars.end()));
+        EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QStringLiteral("M38"));
+        EXPECT_EQ(f.state.dates().aktDatum, c.aktDatum);
+        EXPECT_EQ(f.state.dates().dfb, 5);
         EXPECT_TRUE(f.state.pageRequest().isEmpty());
     }
 }
@@ -153,7 +154,7 @@ TEST(LuckyOverdue, CountsDrawingsBackAfterTheLaterStart) {
 TEST(LuckyOverdue, SpeedButton34ShowsTheChartPage) {
     StatisticsFixture f(luckyOverdueHistory(), QDate(1990, 3, 17), QDate(1995, 8, 31));
     f.state.SpeedButton34Click();
-    EXPECT_EQ(barValues(f.state.Chart1), (Bars{4, 1, 4, 4, 4, 4}));
+    EXPECT_EQ(barValues(f.state.charts().Chart1), (Bars{4, 1, 4, 4, 4, 4}));
     EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
 }
 

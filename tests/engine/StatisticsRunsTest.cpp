@@ -4,6 +4,7 @@
 #include <random>
 
 #include "model/RowCheck.h"
+#include "support/StatePreset.h"
 #include "support/StatisticsTestSupport.h"
 
 namespace {
@@ -43,10 +44,10 @@ TEST(ConsecutiveRuns, PairsTriplesAndQuadruples) {
     };
     for (const Case& c : cases) {
         StatisticsFixture f(runHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
-        f.state.dfb = 5;
+        ko::StatePreset::dates(f.state).dfb = 5;
         (f.state.*c.statistic)();
         SCOPED_TRACE(c.title);
-        const ko::ChartData& chart = f.state.Chart1;
+        const ko::ChartData& chart = f.state.charts().Chart1;
         EXPECT_EQ(barValues(chart), c.bars);
         EXPECT_EQ(chart.points.front().x, 1);
         for (const ko::ChartPoint& p : chart.points) EXPECT_EQ(p.colour, ko::PointColour::Default);
@@ -54,8 +55,8 @@ TEST(ConsecutiveRuns, PairsTriplesAndQuadruples) {
         EXPECT_EQ(chart.axisMin, 0);
         EXPECT_EQ(chart.axisMax, c.axisMax);
         EXPECT_EQ(chart.bottomTitle, QLatin1String(c.title));
-        EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
-        EXPECT_EQ(f.state.dfb, c.storesEnd ? day(2021, 6, 9) : 5);
+        EXPECT_EQ(f.state.dates().aktDatum, day(2021, 6, 2));
+        EXPECT_EQ(f.state.dates().dfb, c.storesEnd ? day(2021, 6, 9) : 5);
         EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
     }
 }
@@ -63,29 +64,29 @@ TEST(ConsecutiveRuns, PairsTriplesAndQuadruples) {
 TEST(ConsecutiveRuns, LeavesTheLastDrawingAndTheLastRowCheck) {
     StatisticsFixture f(runHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
     f.state.Button2Click();
-    EXPECT_EQ(f.state.Zahl, (ko::CheckDrawing{0, 1, 2, 3, 4, 40, 41, 42, 5}));
+    EXPECT_EQ(f.state.shown().Zahl, (ko::CheckDrawing{0, 1, 2, 3, 4, 40, 41, 42, 5}));
     // The last check was the pair 41-42: 41 drawn, 42 the extra number, the free positions "0".
-    EXPECT_EQ(f.state.rowCheck.Gewinn, 1);
-    EXPECT_EQ(f.state.rowCheck.Treffer, (std::array<uint8_t, 9>{0, 1, 2, 0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(f.state.rowCheck.Zusatz);
-    EXPECT_FALSE(f.state.rowCheck.Super);
+    EXPECT_EQ(f.state.tips().rowCheck.Gewinn, 1);
+    EXPECT_EQ(f.state.tips().rowCheck.Treffer, (std::array<uint8_t, 9>{0, 1, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(f.state.tips().rowCheck.Zusatz);
+    EXPECT_FALSE(f.state.tips().rowCheck.Super);
 }
 
 TEST(ConsecutiveRuns, EmptyRangeGivesZeroBarsAndKeepsTheCheckDrawing) {
     StatisticsFixture f(runHistory(), QDate(2021, 6, 9), QDate(2021, 6, 11));
-    f.state.Zahl = {0, 9, 8, 7, 6, 5, 4, 3, 2};
-    f.state.rowCheck.Gewinn = 4;
+    ko::StatePreset::shown(f.state).Zahl = {0, 9, 8, 7, 6, 5, 4, 3, 2};
+    ko::StatePreset::tips(f.state).rowCheck.Gewinn = 4;
     for (auto statistic : {&ko::MainState::Button2Click, &ko::MainState::Button3Click}) {
         (f.state.*statistic)();
-        EXPECT_EQ(barValues(f.state.Chart1), Bars(f.state.Chart1.points.size(), 0));
-        EXPECT_TRUE(f.state.Chart1.axisFixed);
-        EXPECT_EQ(f.state.Chart1.axisMin, 0);
-        EXPECT_EQ(f.state.Chart1.axisMax, 0);
-        EXPECT_TRUE(f.state.Chart1.bottomTitle.startsWith(QStringLiteral("M1: 0 ")));
-        EXPECT_TRUE(f.state.Chart1.bottomTitle.endsWith(QStringLiteral(" : 0")));
+        EXPECT_EQ(barValues(f.state.charts().Chart1), Bars(f.state.charts().Chart1.points.size(), 0));
+        EXPECT_TRUE(f.state.charts().Chart1.axisFixed);
+        EXPECT_EQ(f.state.charts().Chart1.axisMin, 0);
+        EXPECT_EQ(f.state.charts().Chart1.axisMax, 0);
+        EXPECT_TRUE(f.state.charts().Chart1.bottomTitle.startsWith(QStringLiteral("M1: 0 ")));
+        EXPECT_TRUE(f.state.charts().Chart1.bottomTitle.endsWith(QStringLiteral(" : 0")));
     }
-    EXPECT_EQ(f.state.Zahl, (ko::CheckDrawing{0, 9, 8, 7, 6, 5, 4, 3, 2}));
-    EXPECT_EQ(f.state.rowCheck.Gewinn, 4);
+    EXPECT_EQ(f.state.shown().Zahl, (ko::CheckDrawing{0, 9, 8, 7, 6, 5, 4, 3, 2}));
+    EXPECT_EQ(f.state.tips().rowCheck.Gewinn, 4);
 }
 
 // The counts must be what the row check of each run against each drawing gives, also for records a real
@@ -122,7 +123,7 @@ TEST(ConsecutiveRuns, CountsEqualTheRowCheckForAnyRecord) {
                     ++expected[start - 1];
             }
         }
-        EXPECT_EQ(barValues(f.state.Chart1), expected) << "group size " << groupSize;
+        EXPECT_EQ(barValues(f.state.charts().Chart1), expected) << "group size " << groupSize;
     }
 }
 
@@ -141,12 +142,12 @@ TEST(PerDrawing, OneDrawingOfSmallPrimes) {
         SCOPED_TRACE(c.title);
         Bars expected(7, 0);
         expected[c.count] = 1;
-        EXPECT_EQ(barValues(f.state.Chart1), expected);
-        EXPECT_EQ(barPositions(f.state.Chart1), (Bars{0, 1, 2, 3, 4, 5, 6}));
-        EXPECT_EQ(f.state.Chart1.bottomTitle, QLatin1String(c.title));
-        EXPECT_EQ(f.state.Chart1.axisMin, 0);
-        EXPECT_EQ(f.state.Chart1.axisMax, 1);
-        EXPECT_EQ(f.state.Zahl, (ko::CheckDrawing{0, 2, 3, 5, 7, 11, 13, 0, 4}));
+        EXPECT_EQ(barValues(f.state.charts().Chart1), expected);
+        EXPECT_EQ(barPositions(f.state.charts().Chart1), (Bars{0, 1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QLatin1String(c.title));
+        EXPECT_EQ(f.state.charts().Chart1.axisMin, 0);
+        EXPECT_EQ(f.state.charts().Chart1.axisMax, 1);
+        EXPECT_EQ(f.state.shown().Zahl, (ko::CheckDrawing{0, 2, 3, 5, 7, 11, 13, 0, 4}));
         EXPECT_EQ(f.state.pageRequest(), QStringLiteral("TabSheet5"));
     }
 }
@@ -166,26 +167,26 @@ TEST(PerDrawing, TwoDrawingsAfterTheStartDate) {
           Case{&ko::MainState::Button10Click, {0, 0, 2, 0, 0, 0, 0}, "M46 2 M1.  33% M47."},
           Case{&ko::MainState::Button11Click, {0, 0, 0, 0, 2, 0, 0}, "M48 2 M1.  67% M49."}}) {
         StatisticsFixture f(history, QDate(2021, 6, 2), QDate(2021, 6, 9));
-        f.state.dfb = 5;
+        ko::StatePreset::dates(f.state).dfb = 5;
         (f.state.*c.statistic)();
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(barValues(f.state.Chart1), c.bars);
-        EXPECT_EQ(f.state.Chart1.bottomTitle, QLatin1String(c.title));
-        EXPECT_EQ(f.state.aktDatum, day(2021, 6, 2));
-        EXPECT_EQ(f.state.dfb, 5);
-        EXPECT_EQ(f.state.Zahl[4], 20);
+        EXPECT_EQ(barValues(f.state.charts().Chart1), c.bars);
+        EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QLatin1String(c.title));
+        EXPECT_EQ(f.state.dates().aktDatum, day(2021, 6, 2));
+        EXPECT_EQ(f.state.dates().dfb, 5);
+        EXPECT_EQ(f.state.shown().Zahl[4], 20);
     }
 }
 
 TEST(PerDrawing, EmptyRangeShowsDashForThePercentage) {
     StatisticsFixture f(runHistory(), QDate(2021, 6, 2), QDate(2021, 6, 9));
-    f.state.params.CheckBox[ko::box::kSaturdayDrawings] =
-        f.state.params.CheckBox[ko::box::kWednesdayDrawings] = false;
+    f.state.setCheckBox(ko::box::kSaturdayDrawings, false);
+    f.state.setCheckBox(ko::box::kWednesdayDrawings, false);
     f.state.Button9Click();
-    EXPECT_EQ(f.state.Chart1.bottomTitle, QStringLiteral("M44 0 M1. -% M45."));
-    EXPECT_EQ(barValues(f.state.Chart1), Bars(7, 0));
-    EXPECT_EQ(f.state.Chart1.axisMin, 0);
-    EXPECT_EQ(f.state.Chart1.axisMax, 0);
+    EXPECT_EQ(f.state.charts().Chart1.bottomTitle, QStringLiteral("M44 0 M1. -% M45."));
+    EXPECT_EQ(barValues(f.state.charts().Chart1), Bars(7, 0));
+    EXPECT_EQ(f.state.charts().Chart1.axisMin, 0);
+    EXPECT_EQ(f.state.charts().Chart1.axisMax, 0);
 }
 
 TEST(PerDrawing, EvenMirrorsOdd) {
@@ -200,9 +201,9 @@ TEST(PerDrawing, EvenMirrorsOdd) {
     }
     StatisticsFixture f(history, QDate(2021, 1, 1), date);
     f.state.Button10Click();
-    Bars odd = barValues(f.state.Chart1);
+    Bars odd = barValues(f.state.charts().Chart1);
     f.state.Button11Click();
-    Bars even = barValues(f.state.Chart1);
+    Bars even = barValues(f.state.charts().Chart1);
     std::reverse(even.begin(), even.end());
     EXPECT_EQ(odd, even);
 }

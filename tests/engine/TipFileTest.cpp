@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "formats/TipFile.h"
 #include "support/FileFaults.h"
+#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -27,7 +28,7 @@ TEST(TipFile, WritesFourteenLinesWithCrLf) {
     f.setRow(0, {"3", "12", "17", "25", "33", "41"}, "4");
     f.setRow(2, {"3", "12", "17", "25", "33", "41"});
     f.setRow(13, {"", "7", "", "", "", "9"}, "\xFC");  // a typed lucky-number text, written in Windows-1252
-    saveTipFile(f.state.rows, f.file());
+    saveTipFile(f.state.tips().rows, f.file());
 
     QByteArray expected = "3,12,17,25,33,41,4\r\n,,,,,,-\r\n3,12,17,25,33,41,-\r\n";
     for (int r = 3; r < 13; ++r) expected += ",,,,,,-\r\n";
@@ -40,16 +41,16 @@ TEST(TipFile, SavedRowsLoadBackIntoLockedRowsToo) {
     f.setRow(0, {"3", "12", "17", "25", "33", "41"}, "4");
     f.setRow(6, {"1", "2", "", "", "", ""});
     f.setRow(13, {"40", "41", "42", "1", "2", "3"}, "6");
-    auto saved = f.state.rows;
-    saveTipFile(f.state.rows, f.file());
+    auto saved = f.state.tips().rows;
+    saveTipFile(f.state.tips().rows, f.file());
 
     f.state.SpeedButton11Click();
     f.setRow(4, {"5", "6", "7", "8", "9", "10"}, "2");
     f.state.Label30Click(4);  // locked, yet loading sets it from the file
     f.state.Textladen(f.file());
     for (int r = 0; r < 14; ++r)
-        EXPECT_EQ(boxesAndLucky(f.state.rows[r]), boxesAndLucky(saved[r])) << "row " << r + 1;
-    EXPECT_TRUE(f.state.rows[4].locked);
+        EXPECT_EQ(boxesAndLucky(f.state.tips().rows[r]), boxesAndLucky(saved[r])) << "row " << r + 1;
+    EXPECT_TRUE(f.state.tips().rows[4].locked);
 }
 
 TEST(TipFile, ReaderTakesEveryLineAsTheRulesSay) {
@@ -71,7 +72,7 @@ TEST(TipFile, ReaderTakesEveryLineAsTheRulesSay) {
     kotest::writeFile(f.file(), content);
     f.state.Textladen(f.file());
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(boxesAndLucky(f.state.rows[i]), cases[i].row) << cases[i].line;
+        EXPECT_EQ(boxesAndLucky(f.state.tips().rows[i]), cases[i].row) << cases[i].line;
 }
 
 TEST(TipFile, ShortFileEmptiesTheRestAndLongFileIsCutAtFourteenLines) {
@@ -80,17 +81,17 @@ TEST(TipFile, ShortFileEmptiesTheRestAndLongFileIsCutAtFourteenLines) {
     f.state.Label30Click(12);
     kotest::writeFile(f.file(), "7,8,9,10,11,12,3\n13,14,15,16,17,18\n");  // LF line ends
     f.state.Textladen(f.file());
-    EXPECT_EQ(boxesAndLucky(f.state.rows[1]), QStringList({"13", "14", "15", "16", "17", "18", "-"}));
+    EXPECT_EQ(boxesAndLucky(f.state.tips().rows[1]), QStringList({"13", "14", "15", "16", "17", "18", "-"}));
     for (int r = 2; r < 14; ++r)
-        EXPECT_EQ(boxesAndLucky(f.state.rows[r]), QStringList({"", "", "", "", "", "", "-"}))
+        EXPECT_EQ(boxesAndLucky(f.state.tips().rows[r]), QStringList({"", "", "", "", "", "", "-"}))
             << "row " << r + 1;
 
     QByteArray fifteen;
     for (int r = 1; r <= 15; ++r) fifteen += QByteArray::number(r) + ",,,,,,1\r\n";
     kotest::writeFile(f.file(), fifteen);
     f.state.Textladen(f.file());
-    EXPECT_EQ(f.state.rows[13].boxes[0], "14");
-    EXPECT_EQ(f.state.rows[0].boxes[0], "1");
+    EXPECT_EQ(f.state.tips().rows[13].boxes[0], "14");
+    EXPECT_EQ(f.state.tips().rows[0].boxes[0], "1");
 }
 
 // A pipe in the tip file's place is refused at once, as a file that cannot be read: its writer, which would
@@ -108,7 +109,7 @@ TEST(TipFile, APipeIsRefusedAsAnUnreadableFile) {
     } catch (const FileError& e) {
         EXPECT_TRUE(e.message().contains(pipe)) << e.message().toStdString();
     }
-    EXPECT_TRUE(f.state.rows[13].isEmpty());
+    EXPECT_TRUE(f.state.tips().rows[13].isEmpty());
 }
 
 TEST(TipFile, UnreadableFileLeavesTheUnlockedRowsCleared) {
@@ -117,16 +118,16 @@ TEST(TipFile, UnreadableFileLeavesTheUnlockedRowsCleared) {
     f.setRow(1, {"7", "8", "9", "10", "11", "12"}, "2");
     f.state.Label30Click(1);
     f.evaluate(QDate(2021, 6, 2));
-    f.state.Position = 42;  // the evaluation does not run after a failed load
+    ko::StatePreset::shown(f.state).Position = 42;  // the evaluation does not run after a failed load
     try {
         f.state.SpeedButton16Click(f.file("fehlt.hlt"));
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_TRUE(e.message().contains(f.file("fehlt.hlt"))) << e.message().toStdString();
     }
-    EXPECT_TRUE(f.state.rows[0].isEmpty());
-    EXPECT_EQ(f.state.rows[1].boxes[5], "12");
-    EXPECT_EQ(f.state.Position, 42);
+    EXPECT_TRUE(f.state.tips().rows[0].isEmpty());
+    EXPECT_EQ(f.state.tips().rows[1].boxes[5], "12");
+    EXPECT_EQ(f.state.shown().Position, 42);
 }
 
 TEST(TipFile, LoadButtonEvaluatesAfterLoadingAndAfterCancel) {
@@ -134,21 +135,21 @@ TEST(TipFile, LoadButtonEvaluatesAfterLoadingAndAfterCancel) {
     f.setRow(0, {"41", "3", "19", "11", "35", "24"}, "4");
     f.state.setDateTimePicker1(dayCount(QDate(2021, 6, 5)));
     f.state.SpeedButton16Click(std::nullopt);  // cancelled: the rows stay, the evaluation runs
-    EXPECT_EQ(f.state.rows[0].boxes[0], "3");
-    EXPECT_EQ(f.state.rows[0].hitsLabel, "6 + G");
+    EXPECT_EQ(f.state.tips().rows[0].boxes[0], "3");
+    EXPECT_EQ(f.state.tips().rows[0].hitsLabel, "6 + G");
 
     kotest::writeFile(f.file(), "5,1,2,3,4,6,1\r\n");
     f.state.SpeedButton16Click(f.file());
-    EXPECT_TRUE(f.state.rows[1].isEmpty());
-    EXPECT_EQ(f.state.rows[0].boxes[0], "1");  // sorted by the complete check of the evaluation
-    EXPECT_EQ(f.state.rows[0].hitsLabel, "1");
+    EXPECT_TRUE(f.state.tips().rows[1].isEmpty());
+    EXPECT_EQ(f.state.tips().rows[0].boxes[0], "1");  // sorted by the complete check of the evaluation
+    EXPECT_EQ(f.state.tips().rows[0].hitsLabel, "1");
 }
 
 TEST(TipFile, SaveFailureNamesTheFileAndKeepsAnOldFile) {
     TipFolder f;
-    EXPECT_THROW(saveTipFile(f.state.rows, f.file("kein/Ordner.hlt")), FileError);
+    EXPECT_THROW(saveTipFile(f.state.tips().rows, f.file("kein/Ordner.hlt")), FileError);
     try {
-        saveTipFile(f.state.rows, f.dir.path());  // a folder cannot be replaced by a file
+        saveTipFile(f.state.tips().rows, f.dir.path());  // a folder cannot be replaced by a file
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_TRUE(e.message().contains(f.dir.path())) << e.message().toStdString();

@@ -30,23 +30,23 @@ TEST(TipRows, ClearingKeepsLockedRows) {
     f.state.Komplettcheck();
     f.state.Label30Click(1);
     f.state.Label30Click(4);
-    f.state.sortieren = false;
+    f.state.setSortieren(false);
     f.state.SpeedButton11Click();
-    EXPECT_FALSE(f.state.sortieren) << "the flag is put back";
+    EXPECT_FALSE(f.state.tips().sortieren) << "the flag is put back";
     for (int r = 0; r < 14; ++r) {
         bool locked = r == 1 || r == 4;
-        EXPECT_EQ(f.state.rows[r].isEmpty(), !locked) << r;
-        EXPECT_EQ(f.state.rows[r].lucky, locked ? "3" : "-") << r;
-        EXPECT_EQ(f.state.rows[r].sumLabel.isEmpty(), !locked) << r;
+        EXPECT_EQ(f.state.tips().rows[r].isEmpty(), !locked) << r;
+        EXPECT_EQ(f.state.tips().rows[r].lucky, locked ? "3" : "-") << r;
+        EXPECT_EQ(f.state.tips().rows[r].sumLabel.isEmpty(), !locked) << r;
     }
 }
 
 TEST(TipRows, LockToggles) {
     kotest::Fixture f;
     f.state.Label30Click(2);
-    EXPECT_TRUE(f.state.rows[2].locked);
+    EXPECT_TRUE(f.state.tips().rows[2].locked);
     f.state.Label30Click(2);
-    EXPECT_FALSE(f.state.rows[2].locked);
+    EXPECT_FALSE(f.state.tips().rows[2].locked);
 }
 
 TEST(TipRows, ClearingAsksFirst) {
@@ -54,23 +54,23 @@ TEST(TipRows, ClearingAsksFirst) {
     QStringList lines(52);
     lines[50] = "Alle löschen?";
     lines[51] = "Löschen";
-    f.state.messages.setLines(lines);
+    f.state.setMessageLines(lines);
     f.setRow(0, {"1", "2", "3", "4", "5", "6"});
     f.host.answer = false;
     EXPECT_FALSE(f.state.Loeschendertipp());
-    EXPECT_EQ(f.state.rows[0].boxes[0], "1");
+    EXPECT_EQ(f.state.tips().rows[0].boxes[0], "1");
     f.host.answer = true;
     EXPECT_TRUE(f.state.Loeschendertipp());
-    EXPECT_TRUE(f.state.rows[0].isEmpty());
+    EXPECT_TRUE(f.state.tips().rows[0].isEmpty());
 }
 
 TEST(TipRows, LeavingABoxChecksOnlyWhileEnabled) {
     kotest::Fixture f;
     f.setRow(0, {"6", "5", "4", "3", "2", "1"});
-    f.state.sortieren = false;
+    f.state.setSortieren(false);
     f.state.Edit1Exit();
-    EXPECT_EQ(f.state.rows[0].boxes[0], "6");
-    f.state.sortieren = true;
+    EXPECT_EQ(f.state.tips().rows[0].boxes[0], "6");
+    f.state.setSortieren(true);
     f.state.Edit1Exit();
-    EXPECT_EQ(f.state.rows[0].boxes[0], "1");
+    EXPECT_EQ(f.state.tips().rows[0].boxes[0], "1");
 }

@@ -76,18 +76,18 @@ void CalculationPageTest::everyParameterHasItsControl() {
 void CalculationPageTest::controlsWriteTheParameters() {
     FormFixture f;
     f.find<QCheckBox>("CheckBox2")->click();
-    QVERIFY(f.state().params.CheckBox[ko::box::kPreferFrequent]);
+    QVERIFY(f.state().params().CheckBox[ko::box::kPreferFrequent]);
     f.find<QSpinBox>("UpDown21")->setValue(250);
-    QCOMPARE(f.state().params.UpDown[ko::spin::kRecentFirstDrawings], 250);
+    QCOMPARE(f.state().params().UpDown[ko::spin::kRecentFirstDrawings], 250);
     f.find<QRadioButton>("RadioGroup1Item2")->click();
-    QCOMPARE(f.state().params.RadioGroup1, 2);
+    QCOMPARE(f.state().params().RadioGroup1, 2);
     f.find<QSpinBox>("UpDown8")->setValue(6);
-    QCOMPARE(f.state().params.UpDown[ko::spin::kRowCount], 6);
+    QCOMPARE(f.state().params().UpDown[ko::spin::kRowCount], 6);
 
     // And the state shows in the controls.
-    f.state().params.CheckBox[ko::box::kAvoidMonths] = true;
-    f.state().params.UpDown[ko::spin::kFrequentBand] = 40;
-    f.state().params.RadioGroup2 = 1;
+    f.state().setCheckBox(ko::box::kAvoidMonths, true);
+    f.state().setUpDown(ko::spin::kFrequentBand, 40);
+    f.state().setRadioGroup2(1);
     f.form->refresh();
     QVERIFY(f.find<QCheckBox>("CheckBox29")->isChecked());
     QCOMPARE(f.find<QSpinBox>("UpDown12")->value(), 40);
@@ -150,15 +150,15 @@ void CalculationPageTest::UpDown7ChangingSetsTheBudgetFromThePositionBefore() {
     FormFixture f;
     auto* upDown7 = f.find<QSpinBox>("UpDown7");
     upDown7->setValue(60);
-    QCOMPARE(f.state().LaufMax, 50000);
+    QCOMPARE(f.state().calculation().LaufMax, 50000);
     upDown7->setValue(1);
-    QCOMPARE(f.state().LaufMax, 60000);
-    QCOMPARE(f.state().params.UpDown[ko::spin::kRunsInThousands], 1);
+    QCOMPARE(f.state().calculation().LaufMax, 60000);
+    QCOMPARE(f.state().params().UpDown[ko::spin::kRunsInThousands], 1);
 }
 
 void CalculationPageTest::aStoredValueShowsAndAChangedOneIsStored() {
     FormFixture f;
-    const QString file = f.state().settingsFile;
+    const QString file = f.state().settingsFile();
     // What "orakel settings set UpDown12 dword:45" leaves in the store.
     QVERIFY(ko::saveSettingsFile(file, {{"UpDown12", 45}, {"Chekcbox29", 1}, {"RadioGroup1", 2}}));
     QVERIFY(f.start());
@@ -185,22 +185,22 @@ void CalculationPageTest::aChartButtonOpensTheChartPage() {
     // The distribution keeps the page as it is when other buttons run it; this one shows it.
     f.find<QToolButton>("SpeedButton26")->click();
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet5"));
-    QCOMPARE(f.state().Chart1.points.size(), size_t(42));
+    QCOMPARE(f.state().charts().Chart1.points.size(), size_t(42));
     pages->setCurrentIndex(1);
     f.find<QToolButton>("SpeedButton29")->click();  // primes per drawing: 0 to 6
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet5"));
-    QCOMPARE(f.state().Chart1.points.size(), size_t(7));
+    QCOMPARE(f.state().charts().Chart1.points.size(), size_t(7));
 }
 
 void CalculationPageTest::possibleRowsAreCountedIntoPanel1() {
     FormFixture f;
     QVERIFY(f.start());
-    f.state().statusPanel1.clear();
+    f.state().statusBar().setPanel1(QString());
     f.find<QPushButton>("MoeglicheReihen")->click();
     QVERIFY(!f.find<QLabel>("StatusPanel1")->text().isEmpty());
-    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().statusPanel1);
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().statusBar().panel1());
     // The count stays beside the button when the next hint takes panel 1, and through a change of language.
-    const QString count = f.state().statusPanel1;
+    const QString count = f.state().statusBar().panel1();
     QVERIFY2(count.startsWith(QStringLiteral("Mögliche Reihen: ")), qPrintable(count));
     auto* beside = f.find<QLabel>("MoeglicheReihenZahl");
     QCOMPARE(beside->text(), count);

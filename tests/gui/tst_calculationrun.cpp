@@ -35,7 +35,7 @@ void whileRunning(FormFixture& f, const std::function<void()>& act) {
 
 QStringList rowNumbers(FormFixture& f, int row) {
     QStringList numbers;
-    for (int b = 0; b < 6; ++b) numbers << f.state().rows[row].boxes[b];
+    for (int b = 0; b < 6; ++b) numbers << f.state().tips().rows[row].boxes[b];
     return numbers;
 }
 
@@ -58,11 +58,11 @@ void CalculationRunTest::theButtonComputesTheRows() {
     f.find<QSpinBox>("UpDown8")->setValue(6);
     f.find<QPushButton>("BitBtn4")->click();
     QVERIFY(!f.state().calculationRunning());
-    for (int row = 0; row < 6; ++row) QVERIFY(!f.state().rows[row].boxes[5].isEmpty());
-    QVERIFY(f.state().rows[6].boxes[0].isEmpty());
-    QCOMPARE(f.find<QLineEdit>("Edit1")->text(), f.state().rows[0].boxes[0]);
+    for (int row = 0; row < 6; ++row) QVERIFY(!f.state().tips().rows[row].boxes[5].isEmpty());
+    QVERIFY(f.state().tips().rows[6].boxes[0].isEmpty());
+    QCOMPARE(f.find<QLineEdit>("Edit1")->text(), f.state().tips().rows[0].boxes[0]);
     QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps be&rechnen"));
-    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages.text(26));
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages().text(26));
     QCOMPARE(f.find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
 }
 
@@ -93,7 +93,7 @@ void CalculationRunTest::whileItRunsOnlyTheStopIsLive() {
     bool checked = false;
     whileRunning(f, [&] {
         checked = true;
-        QCOMPARE(button->text(), f.state().messages.text(16));
+        QCOMPARE(button->text(), f.state().messages().text(16));
         QVERIFY(button->isEnabled());
         QVERIFY(f.find<QAction>("Berechnen1")->isEnabled());
         QVERIFY(!f.find<QAction>("Aktualisieren1")->isEnabled());
@@ -113,12 +113,12 @@ void CalculationRunTest::whileItRunsOnlyTheStopIsLive() {
     QVERIFY(checked);
     QVERIFY(!f.state().calculationRunning());
     QCOMPARE(button->text(), QStringLiteral("Tipps be&rechnen"));
-    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages.text(26));
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages().text(26));
     QVERIFY(f.find<QLineEdit>("Edit1")->isEnabled());
     QVERIFY(f.find<QCheckBox>("CheckBox2")->isEnabled());
     QVERIFY(f.find<QAction>("Aktualisieren1")->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(f.state().rows[0].boxes[0].isEmpty());
+    QVERIFY(f.state().tips().rows[0].boxes[0].isEmpty());
 }
 
 void CalculationRunTest::theMenuItemStopsToo() {
@@ -135,7 +135,7 @@ void CalculationRunTest::closingTheWindowStopsTheRunBeforeTheSettingsAreWritten(
     FormFixture f;
     QVERIFY(f.start());
     makeEndless(f);
-    const QString file = f.state().settingsFile;
+    const QString file = f.state().settingsFile();
     bool closedAtOnce = true;
     whileRunning(f, [&] {
         closedAtOnce = f.form->close();
@@ -168,7 +168,7 @@ void CalculationRunTest::theListModeDialogComesBeforeTheRows() {
     f.find<QPushButton>("BitBtn4")->click();
     QVERIFY(shown);
     // Left without OK or "&Rechnen": no row is computed.
-    QVERIFY(f.state().rows[0].boxes[0].isEmpty());
+    QVERIFY(f.state().tips().rows[0].boxes[0].isEmpty());
     QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), QStringLiteral("Tipps be&rechnen"));
 }
 

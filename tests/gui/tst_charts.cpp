@@ -127,7 +127,7 @@ void ChartsTest::theStartDatePickerWritesTheState() {
     auto* picker = f.find<QDateEdit>("DateTimePicker2");
     QCOMPARE(picker->minimumDate(), QDate(1990, 3, 17));
     picker->setDate(QDate(2021, 6, 5));
-    QCOMPARE(f.state().DateTimePicker2, ko::dayCount(QDate(2021, 6, 5)));
+    QCOMPARE(f.state().dates().DateTimePicker2, ko::dayCount(QDate(2021, 6, 5)));
     // The start date counts in the number distribution: 5 and 9 June.
     f.find<QAbstractButton>("SpeedButton200")->click();
     QCOMPARE(barAt(f.find<ChartView>("Chart1")->data(), 3), 1.0);
@@ -172,12 +172,12 @@ void ChartsTest::radioGroup3SwitchesTheJokerMode() {
              QStringLiteral("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "));
     QVERIFY(f.find<QRadioButton>("RadioGroup3Item1")->isChecked());
     f.find<QRadioButton>("RadioGroup3Item0")->click();
-    QCOMPARE(f.state().RadioGroup3, 0);
+    QCOMPARE(f.state().charts().RadioGroup3, 0);
     f.find<QAbstractButton>("BitBtn33")->click();
     QCOMPARE(barAt(chart2->data(), 1), 2.0);  // "wie oft": 2 and 9 June
     QCOMPARE(barAt(chart2->data(), 8), 0.0);
     f.find<QRadioButton>("RadioGroup3Item1")->click();
-    QCOMPARE(f.state().RadioGroup3, 1);
+    QCOMPARE(f.state().charts().RadioGroup3, 1);
     f.find<QAbstractButton>("BitBtn33")->click();
     QCOMPARE(barAt(chart2->data(), 1), 1.0);
 }
@@ -187,7 +187,7 @@ void ChartsTest::aStartAfterTheEndMovesThePickerAYearBack() {
     QVERIFY(f.start());
     auto* picker = f.find<QDateEdit>("DateTimePicker2");
     picker->setDate(QDate(2030, 1, 1));
-    double end = f.state().DateTimePicker1;
+    double end = f.state().dates().DateTimePicker1;
     f.find<QAbstractButton>("BitBtn35")->click();
     QCOMPARE(picker->date(), ko::dateOf(end - 365));
 }

@@ -86,7 +86,7 @@ void DrawingUpdateTest::theButtonFetchesTheNewDrawing() {
     FormFixture f;
     QVERIFY(f.start());
     f.find<QLineEdit>("ServerEdit")->setText(server.url);
-    QCOMPARE(f.state().Server, server.url);
+    QCOMPARE(f.state().online().Server(), server.url);
     auto* bitBtn1 = f.find<QAbstractButton>("BitBtn1");
     QCOMPARE(bitBtn1->text(), QStringLiteral("&Datenbank aktualisieren"));
     QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
@@ -116,9 +116,9 @@ void DrawingUpdateTest::theUpdateEndsSayingWhatArrived() {
     QVERIFY(!server.url.isEmpty());
     FormFixture f;
     QVERIFY(f.start());
-    QVERIFY2(f.state().Chart1.bottomTitle.contains(QStringLiteral("Ziehungen: 3")),
-             qPrintable(f.state().Chart1.bottomTitle));
-    f.state().Server = server.url;
+    QVERIFY2(f.state().charts().Chart1.bottomTitle.contains(QStringLiteral("Ziehungen: 3")),
+             qPrintable(f.state().charts().Chart1.bottomTitle));
+    f.state().online().setServer(server.url);
     QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
     auto* panel0 = f.find<QLabel>("StatusPanel0");
     const QString disclaimer = QString::fromUtf8(ko::DrawingUpdate::kDisclaimer);
@@ -127,8 +127,8 @@ void DrawingUpdateTest::theUpdateEndsSayingWhatArrived() {
     QVERIFY(finished.wait(10000));
     QCOMPARE(panel0->text(), QStringLiteral("Neue Ziehungen: 1, neueste vom 12.06.2021"));
     QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), disclaimer);
-    QVERIFY2(f.state().Chart1.bottomTitle.contains(QStringLiteral("Ziehungen: 4")),
-             qPrintable(f.state().Chart1.bottomTitle));
+    QVERIFY2(f.state().charts().Chart1.bottomTitle.contains(QStringLiteral("Ziehungen: 4")),
+             qPrintable(f.state().charts().Chart1.bottomTitle));
 
     QTest::mouseClick(f.find<QAbstractButton>("BitBtn1"), Qt::LeftButton);
     QVERIFY(finished.wait(10000));
@@ -147,7 +147,7 @@ void DrawingUpdateTest::startUpFetchesBeforeTheEvaluation() {
     DrawingServer server;
     QVERIFY(!server.url.isEmpty());
     FormFixture f;
-    QFile store(f.state().settingsFile);
+    QFile store(f.state().settingsFile());
     QVERIFY(store.open(QIODevice::WriteOnly));
     store.write(
         "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH]\r\n"
@@ -155,10 +155,10 @@ void DrawingUpdateTest::startUpFetchesBeforeTheEvaluation() {
         server.url.toLatin1() + "\"\r\n");
     store.close();
     QVERIFY(f.start());
-    QCOMPARE(f.state().Server, server.url);
+    QCOMPARE(f.state().online().Server(), server.url);
     // The evaluation after the update shows the fetched drawing.
     QVERIFY(f.find<QLabel>("Label35")->text().startsWith(kSaturday12));
-    QCOMPARE(f.state().Position, 3);
+    QCOMPARE(f.state().shown().Position, 3);
 }
 
 void DrawingUpdateTest::ctrlASelectsAllInAFieldAndUpdatesElsewhere_data() {
@@ -184,7 +184,7 @@ void DrawingUpdateTest::ctrlASelectsAllInAFieldAndUpdatesElsewhere() {
     FormFixture f;
     QVERIFY(f.start());
     f.find<QLineEdit>("ServerEdit")->setText(server.url);
-    QCOMPARE(f.state().Server, server.url);
+    QCOMPARE(f.state().online().Server(), server.url);
     QCOMPARE(f.find<QAction>("Aktualisieren1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(page);
     auto* widget = f.find<QWidget>(control);
@@ -204,13 +204,13 @@ void DrawingUpdateTest::ctrlASelectsAllInAFieldAndUpdatesElsewhere() {
     QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     if (field) {
-        QVERIFY(!f.state().updateRunning);
+        QVERIFY(!f.state().updateRunning());
         QCOMPARE(edit->selectedText(), edit->text());
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QCOMPARE(f.state().history().snapshot()->records.size(), size_t(3));
     } else {
-        QVERIFY(f.state().updateRunning);
+        QVERIFY(f.state().updateRunning());
         QVERIFY(finished.wait(10000));
         QVERIFY(f.find<QLabel>("Label35")->text().startsWith(kSaturday12));
     }
@@ -221,7 +221,7 @@ void DrawingUpdateTest::theStopButtonHidesAtOnce() {
     QVERIFY(!server.url.isEmpty());
     FormFixture f;
     QVERIFY(f.start());
-    f.state().Server = server.url;
+    f.state().online().setServer(server.url);
     QSignalSpy finished(&f.form->drawingUpdate(), &ko::DrawingUpdate::finished);
     QTest::mouseClick(f.find<QAbstractButton>("SpeedButton10"), Qt::LeftButton);
     auto* stop = f.find<QAbstractButton>("SpeedButton8");
@@ -245,7 +245,7 @@ void DrawingUpdateTest::aFailedUpdateNamesItsCauseInPanel0() {
     closed.close();
     FormFixture f;
     QVERIFY(f.start());
-    f.state().Server = QStringLiteral("http://alice:s3cret@127.0.0.1:%1").arg(port);
+    f.state().online().setServer(QStringLiteral("http://alice:s3cret@127.0.0.1:%1").arg(port));
     QStringList panel0WithTheMessage;
     f.form->host().messageHook = [&](const QString& text) {
         f.messages << text;

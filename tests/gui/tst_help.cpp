@@ -108,7 +108,7 @@ void HelpTest::theGuidesAndTheirPicturesAreInTheDataFolder() {
 void HelpTest::theAboutBoxShowsVersionAndPaths() {
     FormFixture f;
     QVERIFY(f.start());
-    const QString settings = f.state().settingsFile;
+    const QString settings = f.state().settingsFile();
     bool seen = false;
     guitest::whenShown<TAboutForm>([&](TAboutForm* about) {
         seen = true;

@@ -52,7 +52,7 @@ private slots:
 void ImportTest::aPastedPageIsPreviewedAndImported() {
     FormFixture f;
     QVERIFY(f.start());
-    double chartBefore = chartTotal(f.state().Chart1);
+    double chartBefore = chartTotal(f.state().charts().Chart1);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(kPage));
     QStringList shown;
     QString counts, format;
@@ -81,8 +81,8 @@ void ImportTest::aPastedPageIsPreviewedAndImported() {
     auto history = kotest::readFile(f.home.filePath("ZahlenCH.dat"));
     QCOMPARE(history.size(), 4 * ko::TZiehung::kSize);
     QVERIFY(f.find<QLabel>("Label29")->text().startsWith(
-        ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 12)), f.state().systemLocale)));
-    QCOMPARE(chartTotal(f.state().Chart1), chartBefore + 6);
+        ko::formatDddDdMmYy(ko::dayCount(QDate(2021, 6, 12)), f.state().systemLocale())));
+    QCOMPARE(chartTotal(f.state().charts().Chart1), chartBefore + 6);
     QCOMPARE(f.find<QLabel>("StatusPanel0")->text(),
              QStringLiteral("Ziehungen übernommen (neu, ersetzt): 1, 1"));
     auto records =

@@ -153,7 +153,7 @@ void LanguagesTest::onlyTheMasterAppliesItsTexts() {
     // Tagged controls keep their texts.
     QCOMPARE(f.find<QLineEdit>("Edit1")->toolTip(), QString());
     QCOMPARE(f.find<QLabel>("Label43")->text(), QStringLiteral("Brandlofs Kugelorakel"));
-    QCOMPARE(f.state().Sprache, 1);
+    QCOMPARE(f.state().mainWindow().Sprache(), 1);
     QCOMPARE(f.checkedLanguages(), QStringList{"Englisch1"});
 }
 
@@ -183,8 +183,8 @@ void LanguagesTest::aTranslationReplacesCaptionsHintsItemsAndMessages() {
     QVERIFY(edit1->text() != QStringLiteral("Sayı"));
     QCOMPARE(f.in<QRadioButton>("Form1", "RadioGroup3Item1")->text(), QStringLiteral("bekleyen"));
     QVERIFY(f.in<QRadioButton>("Form1", "RadioGroup3Item0")->isChecked());
-    QCOMPARE(f.state().messages.text(54), QStringLiteral("mesaj 54"));
-    QCOMPARE(f.state().Sprache, 4);
+    QCOMPARE(f.state().messages().text(54), QStringLiteral("mesaj 54"));
+    QCOMPARE(f.state().mainWindow().Sprache(), 4);
 }
 
 void LanguagesTest::aShortRadioFileKeepsTheSelectionInRange() {
@@ -197,7 +197,7 @@ void LanguagesTest::aShortRadioFileKeepsTheSelectionInRange() {
     QCOMPARE(f.in<QRadioButton>("Form1", "RadioGroup3Item0")->text(), QStringLiteral("hoe vaak"));
     QVERIFY(f.in<QRadioButton>("Form1", "RadioGroup3Item0")->isChecked());
     QVERIFY(f.in<QRadioButton>("Form1", "RadioGroup3Item1")->isHidden());
-    QCOMPARE(f.state().RadioGroup3, 0);
+    QCOMPARE(f.state().charts().RadioGroup3, 0);
 }
 
 void LanguagesTest::aLongRadioFileAddsItems() {
@@ -218,8 +218,8 @@ void LanguagesTest::aLongRadioFileAddsItems() {
     // The new items are items like the others: choosing one sets the group's index, and it stays shown.
     modes[2]->click();
     plus[4]->click();
-    QCOMPARE(f.state().RadioGroup3, 2);
-    QCOMPARE(f.state().params.RadioGroup1, 4);
+    QCOMPARE(f.state().charts().RadioGroup3, 2);
+    QCOMPARE(f.state().params().RadioGroup1, 4);
     f.form->refresh();
     QVERIFY(modes[2]->isChecked());
     QVERIFY(plus[4]->isChecked());
@@ -227,7 +227,7 @@ void LanguagesTest::aLongRadioFileAddsItems() {
     f.write("Radio3.txt.en", {"how often", "overdue"});
     f.choose("Englisch1");
     QVERIFY(modes[2]->isHidden());
-    QCOMPARE(f.state().RadioGroup3, 1);
+    QCOMPARE(f.state().charts().RadioGroup3, 1);
     QVERIFY(modes[1]->isChecked());
 }
 
@@ -259,15 +259,15 @@ void LanguagesTest::anUnreadableFileChangesNothing() {
     f.write("bezeichch.txt", entry("Form1", "BitBtn7", "Print"));
     f.write("Radio3.txt.pl", {"jak często", "zaległe"});
     QDir(f.home.path()).mkdir("land/meldungen.txt.pl");  // there, but no file
-    QString message0 = f.state().messages.text(0);
+    QString message0 = f.state().messages().text(0);
     const QString locale = QLocale().name();
     f.choose("Polnisch1");
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.messages.first().contains("meldungen.txt.pl"));
     QCOMPARE(f.find<QPushButton>("BitBtn7")->text(), QStringLiteral("Tipp"));
     QCOMPARE(f.in<QRadioButton>("Form1", "RadioGroup3Item0")->text(), QStringLiteral("wie oft"));
-    QCOMPARE(f.state().messages.text(0), message0);
-    QCOMPARE(f.state().Sprache, 0);
+    QCOMPARE(f.state().messages().text(0), message0);
+    QCOMPARE(f.state().mainWindow().Sprache(), 0);
     QCOMPARE(f.checkedLanguages(), QStringList{"Deutsch1"});
     // Qt's own texts and the locale stay too.
     QCOMPARE(QLocale().name(), locale);
@@ -277,7 +277,7 @@ void LanguagesTest::anUnreadableFileChangesNothing() {
 // menu and `Sprache` say so.
 void LanguagesTest::aStoredLanguageThatCannotBeLoadedIsNotTakenAtTheStart() {
     LanguageFixture f;
-    QVERIFY(ko::saveSettingsFile(f.state().settingsFile, {{"Sprache", 8}}));
+    QVERIFY(ko::saveSettingsFile(f.state().settingsFile(), {{"Sprache", 8}}));
     f.write("bezeichch.txt", entry("Form1", "BitBtn7", "Print"));
     f.write("bezeichch.txt.pl", {"Drukuj", ""});
     QDir(f.home.path()).mkdir("land/meldungen.txt.pl");
@@ -285,14 +285,14 @@ void LanguagesTest::aStoredLanguageThatCannotBeLoadedIsNotTakenAtTheStart() {
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.messages.first().contains("meldungen.txt.pl"));
     QCOMPARE(f.find<QPushButton>("BitBtn7")->text(), QStringLiteral("Tipp"));
-    QCOMPARE(f.state().Sprache, 0);
+    QCOMPARE(f.state().mainWindow().Sprache(), 0);
     QCOMPARE(f.checkedLanguages(), QStringList{"Deutsch1"});
     QCOMPARE(QLocale().language(), QLocale::German);
     // Once the file can be read, the language can be chosen.
     QVERIFY(QDir(f.home.path()).rmdir("land/meldungen.txt.pl"));
     f.choose("Polnisch1");
     QCOMPARE(f.find<QPushButton>("BitBtn7")->text(), QStringLiteral("Drukuj"));
-    QCOMPARE(f.state().Sprache, 8);
+    QCOMPARE(f.state().mainWindow().Sprache(), 8);
     QCOMPARE(f.checkedLanguages(), QStringList{"Polnisch1"});
     QCOMPARE(QLocale().language(), QLocale::Polish);
 }
@@ -300,7 +300,7 @@ void LanguagesTest::aStoredLanguageThatCannotBeLoadedIsNotTakenAtTheStart() {
 void LanguagesTest::aMissingMasterChangesNothing() {
     LanguageFixture f;
     QVERIFY(f.start());
-    QString message0 = f.state().messages.text(0);
+    QString message0 = f.state().messages().text(0);
     f.write("bezeichch.txt.en", {"Print", ""});  // without the master, a translation is nothing
     ko::MessageList messages;
     loadLanguage(f.windows(), {f.landPath("bezeichch.txt"), "en"}, messages);
@@ -371,11 +371,11 @@ void LanguagesTest::theLanguageSurvivesARestart() {
     first->form->close();
     // A second window on the same program folder and settings.
     TForm1 second(first->home.path());
-    second.state().settingsFile = first->state().settingsFile;
+    second.state().setSettingsFile(first->state().settingsFile());
     second.state().setToday(QDate(2021, 6, 12));
     second.show();
     QVERIFY(QTest::qWaitFor([&] { return second.startupFinished(); }, 5000));
-    QCOMPARE(second.state().Sprache, 1);
+    QCOMPARE(second.state().mainWindow().Sprache(), 1);
     QVERIFY(second.findChild<QAction*>("Englisch1")->isChecked());
     QCOMPARE(second.findChild<QPushButton*>("BitBtn7")->text(), QStringLiteral("Print"));
 }

@@ -18,7 +18,7 @@ namespace {
 QString panel1(FormFixture& f) { return f.find<QLabel>("StatusPanel1")->text(); }
 
 // Message 56 of the language shown, followed by what could not be opened.
-QString notOpened(FormFixture& f, const QString& what) { return f.state().messages.text(56) + what; }
+QString notOpened(FormFixture& f, const QString& what) { return f.state().messages().text(56) + what; }
 
 void answerText(FormFixture& f, const QString& text) {
     f.form->host().textHook = [text](const QString&, const QString&, const QString&) {
@@ -41,7 +41,7 @@ void OpeningTest::thePrintoutIsNamedInTheInterfaceLanguage() {
     FormFixture f;
     QVERIFY(f.start());
     f.form->Englisch1Click();
-    QCOMPARE(f.state().messages.text(56), QStringLiteral("Could not be opened: "));
+    QCOMPARE(f.state().messages().text(56), QStringLiteral("Could not be opened: "));
     for (int b = 0; b < 6; ++b) f.state().setBoxText(1, b, QString::number(7 + 5 * b));
     f.form->refresh();
     guitest::NoOpener desktop;
@@ -98,7 +98,7 @@ void OpeningTest::theLinkLabelsNameTheirAddress() {
 
 void OpeningTest::theInstallersAddressIsNamed() {
     FormFixture f;
-    f.state().netzSettingsFile = f.home.filePath(QStringLiteral("NetzButler.reg"));  // none: no program
+    f.state().setNetzSettingsFile(f.home.filePath(QStringLiteral("NetzButler.reg")));  // none: no program
     QVERIFY(f.start());
     guitest::NoOpener desktop;
     f.find<QPushButton>("OnlineTipp")->click();

@@ -85,8 +85,8 @@ void ReplayTest::theSearchAsksAndNoEndsIt() {
     f.answer = false;
     f.find<QToolButton>("SpeedButton4")->click();
     QCOMPARE(f.questions,
-             (QStringList{f.state().messages.text(8),
-                          f.state().messages.text(6) + "02.06.2021   " + f.state().messages.text(7)}));
+             (QStringList{f.state().messages().text(8),
+                          f.state().messages().text(6) + "02.06.2021   " + f.state().messages().text(7)}));
     // The drawing where it ended is shown, the rows checked against it.
     QVERIFY(f.find<QLabel>("Label35")->text().startsWith("Mi 02.06.21"));
     QCOMPARE(f.find<QLineEdit>("Edit1")->text(), QStringLiteral("1"));
@@ -127,7 +127,7 @@ void ReplayTest::theDrawingNumberAnalysisOpensItsReport() {
     // Row 1 is the user's again, not the numbers analysed last (those of 5 June, 41 the last of them).
     QCOMPARE(f.find<QLineEdit>("Edit6")->text(), QStringLiteral("25"));
     QCOMPARE(f.find<QLineEdit>("Edit1")->text(), QStringLiteral("20"));
-    QCOMPARE(f.state().rows[0].lucky, QStringLiteral("5"));
+    QCOMPARE(f.state().tips().rows[0].lucky, QStringLiteral("5"));
 }
 
 void ReplayTest::whileItRunsOnlyTheStopIsLiveAndEscapeStops() {
@@ -140,7 +140,7 @@ void ReplayTest::whileItRunsOnlyTheStopIsLiveAndEscapeStops() {
     bool checked = false;
     whileRunning(f, [&] {
         checked = true;
-        QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), f.state().messages.text(16));
+        QCOMPARE(f.find<QPushButton>("BitBtn4")->text(), f.state().messages().text(16));
         QVERIFY(f.find<QPushButton>("BitBtn4")->isEnabled());
         QVERIFY(!f.find<QPushButton>("BitBtn9")->isEnabled());
         QVERIFY(!f.find<QLineEdit>("Edit1")->isEnabled());
@@ -154,8 +154,8 @@ void ReplayTest::whileItRunsOnlyTheStopIsLiveAndEscapeStops() {
     QVERIFY(!f.state().replayRunning());
     QVERIFY(catcher_.opened.isEmpty());
     QVERIFY2(!QFile::exists(f.home.filePath("Test.txt")), "a stopped analysis writes no report");
-    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages.text(55));
-    QVERIFY(!f.state().messages.text(55).isEmpty());
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages().text(55));
+    QVERIFY(!f.state().messages().text(55).isEmpty());
     QVERIFY(f.find<QCheckBox>("CheckBox20")->isChecked());
     QVERIFY(!f.find<QProgressBar>("ReplayProgress")->isVisible());
     QVERIFY(f.find<QLineEdit>("Edit1")->isEnabled());
@@ -179,7 +179,7 @@ void ReplayTest::theCalculateButtonStopsToo() {
     QVERIFY(!f.state().replayRunning());
     QVERIFY2(!f.state().calculationRunning(), "the click stopped the analysis, it started nothing");
     QVERIFY(!QFile::exists(f.home.filePath("Test.rtf")));
-    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages.text(55));
+    QCOMPARE(f.find<QLabel>("StatusPanel1")->text(), f.state().messages().text(55));
 }
 
 void ReplayTest::closingTheWindowStopsTheRun() {
@@ -193,7 +193,7 @@ void ReplayTest::closingTheWindowStopsTheRun() {
     f.find<QPushButton>("BitBtn9")->click();
     QVERIFY(!closedAtOnce);
     QVERIFY(!f.form->isVisible());
-    QVERIFY(QFile::exists(f.state().settingsFile));
+    QVERIFY(QFile::exists(f.state().settingsFile()));
 }
 
 QTEST_MAIN(ReplayTest)

@@ -28,7 +28,7 @@ const QPoint kStoredPosition(40, 30);
 
 // Starts a window on the store `file`.
 void startOn(FormFixture& f, const QString& file) {
-    f.state().settingsFile = file;
+    f.state().setSettingsFile(file);
     QVERIFY(f.start());
 }
 
@@ -59,7 +59,7 @@ void SettingsTest::aSecondStartShowsWhatTheFirstLeft() {
     QCOMPARE(second.find<QLineEdit>("ServerEdit")->text(), QStringLiteral("http://127.0.0.1:8080"));
     QTRY_COMPARE(second.form->size(), kStoredSize);
     // The stored height scales the pages as a resize by hand does.
-    QCOMPARE(second.state().groesse, kStoredSize.height());
+    QCOMPARE(second.state().mainWindow().groesse(), kStoredSize.height());
 }
 
 void SettingsTest::closingWhileMaximisedKeepsTheStoredSize() {
@@ -140,7 +140,7 @@ void SettingsTest::unreadableLanguageFilesLoseNoSetting() {
     const QString file = first.home.filePath("OrakelCH.reg");
     QVERIFY(first.start());
     QTest::keyClicks(first.find<QLineEdit>("Edit1"), "7");
-    first.state().TippTop = 61;
+    first.state().slip().setTippTop(61);
     first.form->resize(kStoredSize);
     QTRY_COMPARE(first.form->size(), kStoredSize);
     QVERIFY(first.form->close());

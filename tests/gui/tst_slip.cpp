@@ -113,9 +113,8 @@ void SlipTest::theDialogOpensPreparedWithItsControls() {
     FormFixture f;  // today is Saturday, 12 June 2021
     QVERIFY(f.start());
     fillRows(f);
-    f.state().TippTop = 60;
-    f.state().jokerLots[1].enabled = true;
-    f.state().jokerLots[1].digits = {0, 4, 1, 9, 3, 7};
+    f.state().slip().setTippTop(60);
+    f.state().slip().setJokerLot(1, {true, {0, 4, 1, 9, 3, 7}});
     QStringList seen;
     whenShown<TForm5>([&](TForm5* d) {
         seen << d->objectName() << d->windowTitle();
@@ -147,14 +146,14 @@ void SlipTest::theDialogOpensPreparedWithItsControls() {
 void SlipTest::lotNumberButtons() {
     FormFixture f;
     QVERIFY(f.start());
-    f.state().params.RadioGroup2 = 1;
-    f.state().random.seed(99);
+    f.state().setRadioGroup2(1);
+    f.state().random().seed(99);
     QString shown;
     whenShown<TForm5>([&](TForm5* d) {
         child<QToolButton>(d, "SpeedButton5")->click();  // Joker 3
         for (int n = 15; n <= 20; ++n)
             shown += child<QLineEdit>(d, qPrintable(QStringLiteral("Edit%1").arg(n)))->text();
-        f.state().jokerLots[0].digits = {0, 4, 1, 9, 3, 7};
+        f.state().slip().setJokerLot(0, {f.state().slip().jokerLots()[0].enabled, {0, 4, 1, 9, 3, 7}});
         d->showState();
         child<QToolButton>(d, "SpeedButton3")->click();  // look up Joker 1
         child<QPushButton>(d, "BitBtn1")->click();
@@ -163,7 +162,7 @@ void SlipTest::lotNumberButtons() {
     ko::RandomGenerator replica;
     replica.seed(99);
     QCOMPARE(shown, ko::lotText(ko::drawLotDigits(replica)));  // no clash with the three drawings
-    QCOMPARE(f.state().printSettings.SpielZahlTest, 1);
+    QCOMPARE(f.state().slip().printSettings().SpielZahlTest, 1);
     QCOMPARE(f.messages, QStringList{"LosNr. wurde am 05.06.2021 als Joker gezogen"});
 }
 
@@ -187,10 +186,10 @@ void SlipTest::okTakesTheSettingsAndShowsThePreview() {
         child<QPushButton>(d, "BitBtn2")->click();
     });
     clickPrint(f);
-    QCOMPARE(f.state().TippTop, 10);
-    QCOMPARE(f.state().TippLeft, 20);
-    QCOMPARE(f.state().Pageformat, 2);
-    QCOMPARE(f.state().ScheinBild, QStringLiteral("SwissLos"));
+    QCOMPARE(f.state().slip().TippTop(), 10);
+    QCOMPARE(f.state().slip().TippLeft(), 20);
+    QCOMPARE(f.state().slip().Pageformat(), 2);
+    QCOMPARE(f.state().slip().ScheinBild(), QStringLiteral("SwissLos"));
     QCOMPARE(layout.orientation(), QPageLayout::Landscape);
     QCOMPARE(layout.pageSize().id(), QPageSize::A5);
     QVERIFY(kotest::readFile(pdf).startsWith("%PDF"));
@@ -335,7 +334,7 @@ void SlipTest::aStoredPaperOfNoEntryShowsNone() {
     QStringList shownTexts;
     QList<QPageLayout> pages;
     for (int stored : {2, -1, -1}) {
-        f.state().Pageformat = stored;
+        f.state().slip().setPageformat(stored);
         whenShown<TForm5>([&](TForm5* d) {
             auto* paper = child<QComboBox>(d, "ComboBox1");
             shownEntries << paper->currentIndex();
@@ -347,7 +346,7 @@ void SlipTest::aStoredPaperOfNoEntryShowsNone() {
             child<QPushButton>(d, "BitBtn2")->click();
         });
         clickPrint(f);
-        QCOMPARE(f.state().Pageformat, stored);
+        QCOMPARE(f.state().slip().Pageformat(), stored);
     }
     QCOMPARE(shownEntries, QList<int>({2, -1, -1}));
     QCOMPARE(shownTexts, QStringList({"A5 Quer", "", ""}));
@@ -386,7 +385,7 @@ void SlipTest::theAbortButtonKeepsTheOffsets() {
         d->reject();  // the close box
     });
     clickPrint(f);
-    QCOMPARE(f.state().TippTop, 53);
+    QCOMPARE(f.state().slip().TippTop(), 53);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -397,7 +396,7 @@ void SlipTest::onlineFromThePrintSettingsStartsTheAutomationProgram() {
     const QString arguments = installStandIn(f);
     QDir(f.home.path()).mkpath("Script");
     kotest::writeFile(f.home.filePath("Script/Swiss.hks"), "[Z1_1] [PLUS1] [SA] [MI]");
-    f.state().ScriptServer = QStringLiteral("http://127.0.0.1:1/");  // not https: nothing is asked
+    f.state().online().setScriptServer(QStringLiteral("http://127.0.0.1:1/"));  // not https: nothing is asked
     const QString text1 = QStringLiteral("Er sagte \"ja\" \" -x");
     QString shownTemplate;
     whenShown<TForm5>([&](TForm5* d) {
@@ -410,7 +409,7 @@ void SlipTest::onlineFromThePrintSettingsStartsTheAutomationProgram() {
         child<QPushButton>(d, "BitBtn3")->click();
     });
     clickPrint(f);
-    QCOMPARE(f.state().TippTop, 53);
+    QCOMPARE(f.state().slip().TippTop(), 53);
     QCOMPARE(shownTemplate, QDir(f.home.path()).absoluteFilePath("Script/Swiss.hks"));
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(arguments); }, 10000));
     QStringList got = QString::fromUtf8(kotest::readFile(arguments)).split(QChar(0));
@@ -437,7 +436,7 @@ void SlipTest::okWaitsForANewerTemplateFromTheServer() {
     QDir(f.home.path()).mkpath("Script");
     const QString templ = f.home.filePath("Script/Swiss.hks");
     kotest::writeFile(templ, "alt [Z1_1]");
-    f.state().ScriptServer = server.url() + QStringLiteral("/scripts/");
+    f.state().online().setScriptServer(server.url() + QStringLiteral("/scripts/"));
     whenShown<THKSForm>([](THKSForm* h) { child<QPushButton>(h, "BitBtn2")->click(); });
     QTest::mouseClick(f.find<QPushButton>("OnlineTipp"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(arguments); }, 10000));

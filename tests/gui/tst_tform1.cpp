@@ -22,6 +22,7 @@
 
 #include "ProgramWindows.h"
 #include "WebLinks.h"
+#include "support/StatePreset.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/ModalAnswer.h"
 #include "support/gui/UrlCatcher.h"
@@ -108,7 +109,7 @@ void TForm1Test::aLanguageItemChecksItselfAndSetsSprache() {
     QVERIFY(f.start());
     QVERIFY(f.find<QAction>("Deutsch1")->isChecked());
     f.find<QAction>("schechisch1")->trigger();
-    QCOMPARE(f.state().Sprache, 7);
+    QCOMPARE(f.state().mainWindow().Sprache(), 7);
     int checked = 0;
     for (QAction* a : f.find<QMenu>("Sprache1")->actions()) checked += a->isChecked();
     QCOMPARE(checked, 1);
@@ -128,7 +129,7 @@ void TForm1Test::theStatusBarHasTwoPanels() {
     QCOMPARE(f.form->statusBar()->objectName(), QStringLiteral("StatusBar1"));
     QCOMPARE(f.find<QLabel>("StatusPanel0")->width(), 150);
     QVERIFY(f.find<QLabel>("StatusPanel1")->width() > 150);
-    f.state().statusPanel0 = QStringLiteral("12.06.2021");
+    f.state().statusBar().setPanel0(QStringLiteral("12.06.2021"));
     f.form->refresh();
     QCOMPARE(f.find<QLabel>("StatusPanel0")->text(), QStringLiteral("12.06.2021"));
 }
@@ -138,19 +139,19 @@ void TForm1Test::startUpShowsTheNewestDrawing() {
     QVERIFY(!f.form->startupFinished());
     QVERIFY(f.start());
     ko::MainState& s = f.state();
-    QVERIFY(s.sortieren);
-    QCOMPARE(s.groesse, f.form->height());
-    QCOMPARE(s.SoundName, QStringLiteral("yippee.wav"));
-    QCOMPARE(s.LaufMax, 50000);  // from the designed 50 thousand runs of UpDown7
-    QCOMPARE(s.Position, 2);
-    QCOMPARE(f.find<QLabel>("Label35")->text(), s.Label29);
-    QVERIFY(s.Label29.startsWith(QStringLiteral("Mi 09.06.21")));
-    QCOMPARE(f.find<QLabel>("Label29")->text(), s.Label29);
+    QVERIFY(s.tips().sortieren);
+    QCOMPARE(s.mainWindow().groesse(), f.form->height());
+    QCOMPARE(s.tips().SoundName, QStringLiteral("yippee.wav"));
+    QCOMPARE(s.calculation().LaufMax, 50000);  // from the designed 50 thousand runs of UpDown7
+    QCOMPARE(s.shown().Position, 2);
+    QCOMPARE(f.find<QLabel>("Label35")->text(), s.shown().Label29);
+    QVERIFY(s.shown().Label29.startsWith(QStringLiteral("Mi 09.06.21")));
+    QCOMPARE(f.find<QLabel>("Label29")->text(), s.shown().Label29);
     QCOMPARE(f.find<QLabel>("Label13")->text(), QStringLiteral("QS: 45"));
     QCOMPARE(f.find<QDateEdit>("DateTimePicker1")->date(), QDate(2021, 6, 9));
     // No Replay number yet: the Replay label asks for one.
-    QCOMPARE(f.find<QLabel>("Losnummer")->text(), s.messages.text(54));
-    QVERIFY(!s.messages.text(54).isEmpty());
+    QCOMPARE(f.find<QLabel>("Losnummer")->text(), s.messages().text(54));
+    QVERIFY(!s.messages().text(54).isEmpty());
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -164,7 +165,7 @@ void TForm1Test::aFirstStartBeginsWithTheShippedDrawings() {
     QCOMPARE(records.size(), size_t(720));
     QCOMPARE(ko::dateOf(records.front().Datum), QDate(2013, 1, 12));
     QCOMPARE(ko::dateOf(records.back().Datum), QDate(2019, 12, 4));
-    QVERIFY(f.state().Label29.startsWith(QStringLiteral("Mi 04.12.19")));
+    QVERIFY(f.state().shown().Label29.startsWith(QStringLiteral("Mi 04.12.19")));
     // The whole note in panel 0, wrapped where the window is too narrow for it; its tooltip holds it too.
     auto* panel0 = f.find<QLabel>("StatusPanel0");
     const QString note = QStringLiteral(
@@ -184,11 +185,11 @@ void TForm1Test::aFirstStartBeginsWithTheShippedDrawings() {
 void TForm1Test::theFirstStartNoteIsInTheInterfaceLanguage() {
     FormFixture f;
     QFile::remove(f.home.filePath("ZahlenCH.dat"));
-    kotest::writeFile(f.state().settingsFile,
+    kotest::writeFile(f.state().settingsFile(),
                       "Windows Registry Editor Version 5.00\r\n\r\n"
                       "[HKEY_CURRENT_USER\\SOFTWARE\\Brandlof\\OrakelCH]\r\n\"Sprache\"=dword:00000001\r\n");
     QVERIFY(f.start());
-    QCOMPARE(f.state().Sprache, 1);
+    QCOMPARE(f.state().mainWindow().Sprache(), 1);
     QCOMPARE(
         f.find<QLabel>("StatusPanel0")->text(),
         QStringLiteral("720 drawings shipped with the program, 12.01.2013–04.12.2019. Newer ones: “Server:” "
@@ -220,26 +221,26 @@ void TForm1Test::previousAndNextStepThroughTheHistory() {
     const QString mi02 = QStringLiteral("Mi 02.06.21");
 
     click("SpeedButton6");  // previous, on the tip page
-    QCOMPARE(f.state().Position, 1);
+    QCOMPARE(f.state().shown().Position, 1);
     QVERIFY(label35->text().startsWith(sa05));
     QCOMPARE(label13->text(), QStringLiteral("QS: 133"));
     QCOMPARE(label77->text(), sa05 + "    0  4  1  9  3  7");
     QCOMPARE(f.find<QDateEdit>("DateTimePicker1")->date(), QDate(2021, 6, 5));
 
     click("SpeedButton30");  // previous, on the Joker page
-    QCOMPARE(f.state().Position, 0);
+    QCOMPARE(f.state().shown().Position, 0);
     QVERIFY(label35->text().startsWith(mi02));
     click("SpeedButton30");  // the first drawing stays
-    QCOMPARE(f.state().Position, 0);
+    QCOMPARE(f.state().shown().Position, 0);
 
     click("SpeedButton18");  // next, on the Joker page
-    QCOMPARE(f.state().Position, 1);
+    QCOMPARE(f.state().shown().Position, 1);
     QVERIFY(label77->text().startsWith(sa05));
     click("SpeedButton7");  // next, on the tip page
-    QCOMPARE(f.state().Position, 2);
+    QCOMPARE(f.state().shown().Position, 2);
     QCOMPARE(label13->text(), QStringLiteral("QS: 45"));
     click("SpeedButton7");  // the newest drawing stays
-    QCOMPARE(f.state().Position, 2);
+    QCOMPARE(f.state().shown().Position, 2);
 }
 
 void TForm1Test::theWeekdayFiltersSkipDrawings() {
@@ -250,21 +251,21 @@ void TForm1Test::theWeekdayFiltersSkipDrawings() {
     QCOMPARE(f.find<QCheckBox>("CheckBox16")->text(), QStringLiteral("Samstag Ziehungen"));
     QVERIFY(wednesday->isChecked());
     wednesday->click();
-    QVERIFY(!f.state().params.CheckBox[ko::box::kWednesdayDrawings]);
+    QVERIFY(!f.state().params().CheckBox[ko::box::kWednesdayDrawings]);
 
     auto* previous = f.find<QToolButton>("SpeedButton6");
     auto* next = f.find<QToolButton>("SpeedButton7");
     QTest::mouseClick(previous, Qt::LeftButton);
-    QCOMPARE(f.state().Position, 1);  // Saturday 5 June
+    QCOMPARE(f.state().shown().Position, 1);  // Saturday 5 June
     QTest::mouseClick(previous, Qt::LeftButton);
-    QCOMPARE(f.state().Position, 0);  // a Wednesday, but the first drawing
+    QCOMPARE(f.state().shown().Position, 0);  // a Wednesday, but the first drawing
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(f.state().Position, 1);
+    QCOMPARE(f.state().shown().Position, 1);
     QTest::mouseClick(next, Qt::LeftButton);  // the last drawing is switched off: back to the one before
-    QCOMPARE(f.state().Position, 1);
+    QCOMPARE(f.state().shown().Position, 1);
 
     f.find<QCheckBox>("CheckBox16")->click();
-    QVERIFY(!f.state().params.CheckBox[ko::box::kSaturdayDrawings]);
+    QVERIFY(!f.state().params().CheckBox[ko::box::kSaturdayDrawings]);
 }
 
 void TForm1Test::evaluationIsForTheDateOfThePicker() {
@@ -273,10 +274,10 @@ void TForm1Test::evaluationIsForTheDateOfThePicker() {
     auto* picker = f.find<QDateEdit>("DateTimePicker1");
     QCOMPARE(picker->displayFormat(), QStringLiteral("dd.MM.yyyy"));
     picker->setDate(QDate(2021, 6, 3));  // between two drawings: the later one is shown
-    QCOMPARE(f.state().DateTimePicker1, ko::dayCount(QDate(2021, 6, 3)));
-    QCOMPARE(f.state().Position, 2);  // choosing a date alone shows nothing yet
+    QCOMPARE(f.state().dates().DateTimePicker1, ko::dayCount(QDate(2021, 6, 3)));
+    QCOMPARE(f.state().shown().Position, 2);  // choosing a date alone shows nothing yet
     QTest::mouseClick(f.find<QToolButton>("SpeedButton5"), Qt::LeftButton);
-    QCOMPARE(f.state().Position, 1);
+    QCOMPARE(f.state().shown().Position, 1);
     QCOMPARE(picker->date(), QDate(2021, 6, 5));
     QVERIFY(f.find<QLabel>("Label29")->text().startsWith(QStringLiteral("Sa 05.06.21")));
     QCOMPARE(f.find<QLabel>("Label35")->text(), f.find<QLabel>("Label29")->text());
@@ -296,11 +297,11 @@ void TForm1Test::theInternetOptionsWriteTheState() {
     QCOMPARE(saturdays->text(), QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"));
     saturdays->click();
     const ko::MainState& s = f.state();
-    QCOMPARE(s.ProxyHostEdit, QStringLiteral("proxy.example.ch"));
-    QCOMPARE(s.ProxyPortEdit, QStringLiteral("3128"));
-    QCOMPARE(s.ZWEIPREIS, QStringLiteral("0,75"));
-    QCOMPARE(s.EINPREIS, QStringLiteral("1,25"));
-    QVERIFY(s.params.CheckBox[ko::box::kSaturdaysOnly]);
+    QCOMPARE(s.online().ProxyHostEdit(), QStringLiteral("proxy.example.ch"));
+    QCOMPARE(s.online().ProxyPortEdit(), QStringLiteral("3128"));
+    QCOMPARE(s.slip().ZWEIPREIS(), QStringLiteral("0,75"));
+    QCOMPARE(s.slip().EINPREIS(), QStringLiteral("1,25"));
+    QVERIFY(s.params().CheckBox[ko::box::kSaturdaysOnly]);
 }
 
 void TForm1Test::linkLabelsOpenTheirAddress() {
@@ -341,7 +342,7 @@ void TForm1Test::anEngineErrorIsShownAndTheProgramGoesOn() {
     QVERIFY(f.messages[0].contains("ZahlenCH.dat"));
     QVERIFY(f.form->isVisible());
     QTest::keyClicks(f.find<QLineEdit>("Edit1"), "7");
-    QCOMPARE(f.state().rows[0].boxes[0], QStringLiteral("7"));
+    QCOMPARE(f.state().tips().rows[0].boxes[0], QStringLiteral("7"));
 }
 
 void TForm1Test::resizingScalesThePageAreaByTheHeight() {
@@ -357,7 +358,7 @@ void TForm1Test::resizingScalesThePageAreaByTheHeight() {
     f.form->resize(width + 100, height);
     QTRY_COMPARE(f.form->width(), width + 100);
     QCOMPARE(pages->font().pointSizeF(), pagesPt);
-    QCOMPARE(f.state().groesse, height);
+    QCOMPARE(f.state().mainWindow().groesse(), height);
 
     const int taller = qRound(height * 1.1);
     f.form->resize(width + 100, taller);
@@ -369,7 +370,7 @@ void TForm1Test::resizingScalesThePageAreaByTheHeight() {
     QVERIFY(qAbs(header->font().pointSizeF() - pagesPt * factor) < 0.01);
     QVERIFY(header->font().bold());                 // a font of its own keeps what makes it its own
     QVERIFY(box->sizeHint().height() > boxHeight);  // the boxes grow with their font
-    QCOMPARE(f.state().groesse, taller);
+    QCOMPARE(f.state().mainWindow().groesse(), taller);
     // Not the menu or the status bar: only the page area.
     QCOMPARE(f.form->menuBar()->font().pointSizeF(), f.form->font().pointSizeF());
 
@@ -473,7 +474,7 @@ void TForm1Test::theJokerArrowsStayWhereTheyAre() {
     QTRY_VERIFY(next->isVisible());
     const QRect previousAt = previous->geometry(), nextAt = next->geometry();
     for (const QString& text : {QStringLiteral("Mi 02.06.21   000000"), QString(), QString(80, u'W')}) {
-        f.state().Label77 = text;
+        ko::StatePreset::shown(f.state()).Label77 = text;
         f.form->refresh();
         QTest::qWait(1);
         QCOMPARE(previous->geometry(), previousAt);

@@ -209,7 +209,7 @@ void TForm6Test::theRowEditorWritesTheCheckedNumbers() {
     QVERIFY(f.start());
     typeRow(f, 3, {"5", "11", "19", "28", "33", "40"});
     whenShown([&](TForm6* d) {
-        QCOMPARE(d->windowTitle(), QStringLiteral("4. ") + f.state().messages.text(24));
+        QCOMPARE(d->windowTitle(), QStringLiteral("4. ") + f.state().messages().text(24));
         QCOMPARE(checkedNumbers(d), QStringList({"5", "11", "19", "28", "33", "40"}));
         QCOMPARE(box(d, 11)->background(), QColor(255, 255, 0));
         QVERIFY(!d->findChild<QPushButton*>("BitBtn3")->isVisible());
@@ -221,8 +221,8 @@ void TForm6Test::theRowEditorWritesTheCheckedNumbers() {
     f.find<QToolButton>("Tipp4Edit")->click();
     QCOMPARE(rowTexts(f, 3), QStringList({"5", "19", "21", "28", "33", "40"}));
     // Back in list mode afterwards.
-    QCOMPARE(f.state().Form6.caption, f.state().messages.text(36));
-    QVERIFY(f.state().Form6.rechnenVisible);
+    QCOMPARE(f.state().calculation().Form6.caption, f.state().messages().text(36));
+    QVERIFY(f.state().calculation().Form6.rechnenVisible);
 }
 
 void TForm6Test::rowsThirteenAndFourteenUseEverySecondBox() {

@@ -21,6 +21,7 @@
 
 #include "dialogs/TForm3.h"
 #include "support/FileFaults.h"
+#include "support/StatePreset.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/ModalAnswer.h"
 #include "support/gui/UrlCatcher.h"
@@ -250,7 +251,7 @@ void TipFilesTest::theDialogsGetTheirFilterBack() {
 void TipFilesTest::aCancelledLoadStillEvaluates() {
     FormFixture f;
     QVERIFY(f.start());
-    QCOMPARE(f.state().Datum1, day(2021, 6, 9));
+    QCOMPARE(f.state().shown().Datum1, day(2021, 6, 9));
     typeRow(f, 2, {"1", "2", "3", "10", "11", "12"}, "3");
     f.find<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 6, 2));
     FileAnswer answer;  // cancelled
@@ -258,7 +259,7 @@ void TipFilesTest::aCancelledLoadStillEvaluates() {
 
     QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
 
-    QCOMPARE(f.state().Datum1, day(2021, 6, 2));
+    QCOMPARE(f.state().shown().Datum1, day(2021, 6, 2));
     QCOMPARE(rowShown(f, 2), QStringLiteral("1 2 3 10 11 12 3"));
     QCOMPARE(f.find<QLabel>("Label24")->text(), QStringLiteral("6 + G"));  // row 3 checked against 2 June
 }
@@ -291,7 +292,7 @@ void TipFilesTest::anUnreadableTipFileIsReported() {
     QCOMPARE(f.messages.size(), 1);
     QVERIFY2(f.messages[0].contains(path), qPrintable(f.messages[0]));
     QCOMPARE(rowShown(f, 0), QStringLiteral("      -"));  // cleared before the file was opened
-    QCOMPARE(f.state().Datum1, day(2021, 6, 9));          // and no evaluation
+    QCOMPARE(f.state().shown().Datum1, day(2021, 6, 9));  // and no evaluation
 }
 
 // The failures of files and of numbers come from the message list of the interface language, the system's
@@ -332,8 +333,8 @@ void TipFilesTest::failuresReadInTheInterfaceLanguage() {
     if (failure == QStringLiteral("save"))
         QTest::mouseClick(f.find<QToolButton>("SpeedButton15"), Qt::LeftButton);
     if (failure == QStringLiteral("print-out")) {
-        f.state().rows[1].boxes = {QStringLiteral("7"), QString(), QString(),
-                                   QString(),           QString(), QString()};
+        ko::StatePreset::tips(f.state()).rows[1].boxes = {QStringLiteral("7"), QString(), QString(),
+                                                          QString(),           QString(), QString()};
         QTest::mouseClick(f.find<QPushButton>("BitBtn7"), Qt::LeftButton);
     }
     QCOMPARE(f.messages.size(), 1);
@@ -391,7 +392,7 @@ void TipFilesTest::enteringADrawingWithTheDialog() {
              std::vector<double>({day(2021, 6, 2), day(2021, 6, 5), day(2021, 6, 7), day(2021, 6, 9)}));
     const ko::TZiehung entered = f.state().history().snapshot()->records[2];
     QCOMPARE(entered.Zahlen, (std::array<uint8_t, 6>{11, 19, 24, 35, 41, 42}));
-    QCOMPARE(f.state().Datum1, day(2021, 6, 5));  // the template's drawing is shown again
+    QCOMPARE(f.state().shown().Datum1, day(2021, 6, 5));  // the template's drawing is shown again
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -417,14 +418,14 @@ void TipFilesTest::deletingRemovesTheShownDrawing() {
     QCOMPARE(button->toolTip(), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(historyDates(f), std::vector<double>({day(2021, 6, 2), day(2021, 6, 5)}));
-    QCOMPARE(f.state().Datum1, day(2021, 6, 5));
+    QCOMPARE(f.state().shown().Datum1, day(2021, 6, 5));
     QVERIFY(f.questions.isEmpty());
 }
 
 void TipFilesTest::clickingTheReplayLabelAsksForTheNumber() {
     FormFixture f;
     QVERIFY(f.start());
-    const ko::MessageList& m = f.state().messages;
+    const ko::MessageList& m = f.state().messages();
     QStringList asked;
     std::optional<QString> reply = QStringLiteral("7");
     f.form->host().textHook = [&](const QString& title, const QString& prompt, const QString& text) {
@@ -439,7 +440,7 @@ void TipFilesTest::clickingTheReplayLabelAsksForTheNumber() {
     reply.reset();  // cancelled: the number stays
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(asked.last(), QStringLiteral("7"));
-    QCOMPARE(f.state().LosNr, QStringLiteral("7"));
+    QCOMPARE(f.state().tips().LosNr, QStringLiteral("7"));
     QCOMPARE(label->text(), m.text(12) + ": 7");
 }
 

@@ -96,7 +96,7 @@ void TipPageTest::typingKeepsOnlyNumbersFrom1To42() {
     auto* box = f.find<QLineEdit>(QStringLiteral("Edit9"));  // row 2, box 3
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), shown);
-    QCOMPARE(f.state().rows[1].boxes[2], shown);
+    QCOMPARE(f.state().tips().rows[1].boxes[2], shown);
 
     // Pasted text goes through the same check.
     box->clear();
@@ -123,9 +123,9 @@ void TipPageTest::theLuckyNumberBoxWritesTheState() {
     QCOMPARE(combo->itemText(0), QStringLiteral("-"));
     QCOMPARE(combo->itemText(6), QStringLiteral("6"));
     combo->setCurrentIndex(4);
-    QCOMPARE(f.state().rows[13].lucky, QStringLiteral("4"));
+    QCOMPARE(f.state().tips().rows[13].lucky, QStringLiteral("4"));
     combo->setEditText(QStringLiteral("x"));  // typed text is accepted as it is
-    QCOMPARE(f.state().rows[13].lucky, QStringLiteral("x"));
+    QCOMPARE(f.state().tips().rows[13].lucky, QStringLiteral("x"));
 }
 
 void TipPageTest::leavingABoxSortsTheRowAndMarksHits() {
@@ -172,7 +172,7 @@ void TipPageTest::leavingABoxMarksExtraAndLuckyNumber() {
     QCOMPARE(baseColourOf(f.find<QLineEdit>("Edit96")), kLime);
     QCOMPARE(baseColourOf(f.find<QLineEdit>("Edit102")), kYellow);  // the extra number
     QCOMPARE(baseColourOf(f.find<QLineEdit>("Edit104")), display::boxColour(ko::BoxColour::Window));
-    QCOMPARE(f.state().Statistik[3][1], 1);
+    QCOMPARE(f.state().tips().Statistik[3][1], 1);
 
     // Losing the focus to another window (a message box) is no leaving of the box.
     typeRow(f, 13, {"9", "8", "7", "6", "5", "4"});
@@ -192,10 +192,10 @@ void TipPageTest::aClickOnARowLabelLocksAndUnlocks() {
 
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(textColourOf(label), kRed);
-    QVERIFY(f.state().rows[2].locked);
+    QVERIFY(f.state().tips().rows[2].locked);
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(textColourOf(label), normal);
-    QVERIFY(!f.state().rows[2].locked);
+    QVERIFY(!f.state().tips().rows[2].locked);
 }
 
 void TipPageTest::clearingAsksThenKeepsLockedRows() {
@@ -209,7 +209,7 @@ void TipPageTest::clearingAsksThenKeepsLockedRows() {
 
     QTest::mouseClick(f.find<QToolButton>("SpeedButton11"), Qt::LeftButton);
 
-    const ko::MessageList& m = f.state().messages;
+    const ko::MessageList& m = f.state().messages();
     QCOMPARE(f.questions, QStringList({m.text(51), m.text(50)}));
     QVERIFY(!m.text(50).isEmpty());
     for (int r = 0; r < 14; ++r) {
@@ -256,7 +256,7 @@ void TipPageTest::theHintOfTheControlUnderTheMouseGoesToPanel1() {
     // A control without a hint leaves the last hint standing.
     enter(f.find<QLineEdit>("Edit1"));
     QCOMPARE(panel1->text(), QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"));
-    QCOMPARE(f.state().statusPanel1, panel1->text());
+    QCOMPARE(f.state().statusBar().panel1(), panel1->text());
 }
 
 QTEST_MAIN(TipPageTest)

@@ -18,6 +18,7 @@
 #include "formats/LanguageFiles.h"
 #include "formats/TipFile.h"
 #include "printing/Price.h"
+#include "support/StatePreset.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/ModalAnswer.h"
 
@@ -124,15 +125,15 @@ void TestWheelDialog::presetsFromThePoolAndTheTips() {
     // No calculation has run since the start.
     QVERIFY(!f.button("FromPoolButton")->isEnabled());
 
-    f.state().calculationPool = {17, 3, 17, 42, 3, 8};
+    ko::StatePreset::calculation(f.state()).calculationPool = {17, 3, 17, 42, 3, 8};
     f.prepare();
     QVERIFY(f.button("FromPoolButton")->isEnabled());
     f.button("FromPoolButton")->click();
     QCOMPARE(f.dialog->chosenNumbers(), (std::vector<int>{3, 8, 17, 42}));
 
-    for (auto& row : f.state().rows) row.boxes = {};
-    f.state().rows[0].boxes = {"1", "2", "3", "4", "5", "6"};
-    f.state().rows[5].boxes = {"6", "7", "", "40", "", ""};
+    for (auto& row : ko::StatePreset::tips(f.state()).rows) row.boxes = {};
+    ko::StatePreset::tips(f.state()).rows[0].boxes = {"1", "2", "3", "4", "5", "6"};
+    ko::StatePreset::tips(f.state()).rows[5].boxes = {"6", "7", "", "40", "", ""};
     f.button("FromTipsButton")->click();
     QCOMPARE(f.dialog->chosenNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 40}));
 }
@@ -234,9 +235,9 @@ void TestWheelDialog::applyFillsUnlockedRowsAndWritesFiles() {
     DialogFixture f;
     QVERIFY(f.start());
     // Row 2 is locked and keeps its numbers; leftover files of an earlier, longer system stay as they are.
-    f.state().rows[1].boxes = {"1", "2", "3", "4", "5", "6"};
-    f.state().rows[1].locked = true;
-    f.state().rows[7].boxes = {"41", "42", "", "", "", ""};
+    ko::StatePreset::tips(f.state()).rows[1].boxes = {"1", "2", "3", "4", "5", "6"};
+    f.state().setLocked(1, true);
+    ko::StatePreset::tips(f.state()).rows[7].boxes = {"41", "42", "", "", "", ""};
     QTemporaryDir folder;
     f.prepare();
     QCOMPARE(f.control<QLineEdit>("FolderEdit")->text(), QDir::toNativeSeparators(f.state().Home));
@@ -252,11 +253,11 @@ void TestWheelDialog::applyFillsUnlockedRowsAndWritesFiles() {
     size_t next = 0;
     for (int r = 0; r < 14; ++r) {
         if (r == 1) {
-            QCOMPARE(rowNumbers(f.state().rows[r].boxes), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+            QCOMPARE(rowNumbers(f.state().tips().rows[r].boxes), (std::vector<int>{1, 2, 3, 4, 5, 6}));
             continue;
         }
         const ko::WheelRow& row = rows[next++];
-        QCOMPARE(rowNumbers(f.state().rows[r].boxes), std::vector<int>(row.begin(), row.end()));
+        QCOMPARE(rowNumbers(f.state().tips().rows[r].boxes), std::vector<int>(row.begin(), row.end()));
         QCOMPARE(f.find<QLineEdit>(QStringLiteral("Edit%1").arg(ko::kRowControls[r].boxNumbers[0]))->text(),
                  QString::number(row[0]));
     }
@@ -285,7 +286,7 @@ void TestWheelDialog::applyFillsUnlockedRowsAndWritesFiles() {
 void TestWheelDialog::applyIntoAFolderThatCannotBeWrittenChangesNoRow() {
     DialogFixture f;
     QVERIFY(f.start());
-    f.state().rows[0].boxes = {"7", "14", "21", "28", "35", "42"};
+    ko::StatePreset::tips(f.state()).rows[0].boxes = {"7", "14", "21", "28", "35", "42"};
     f.prepare();
     // A file stands where the folder should be.
     QString notAFolder = f.home.filePath(QStringLiteral("plain"));
@@ -295,7 +296,7 @@ void TestWheelDialog::applyIntoAFolderThatCannotBeWrittenChangesNoRow() {
     QVERIFY(f.calculate());
     f.button("ApplyButton")->click();
     QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(rowNumbers(f.state().rows[0].boxes), (std::vector<int>{7, 14, 21, 28, 35, 42}));
+    QCOMPARE(rowNumbers(f.state().tips().rows[0].boxes), (std::vector<int>{7, 14, 21, 28, 35, 42}));
 }
 
 void TestWheelDialog::mnemonicsAreUniqueInEveryLanguage_data() {

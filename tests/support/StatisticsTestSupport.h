@@ -20,7 +20,7 @@ double bar(const ko::ChartData& chart, double x);
 // A main state over the records with the statistics range from..to and the numbered message list.
 struct StatisticsFixture : Fixture {
     StatisticsFixture(const std::vector<ko::TZiehung>& records, QDate from, QDate to) : Fixture(records) {
-        state.messages.setLines(statisticsMessageLines());
+        state.setMessageLines(statisticsMessageLines());
         state.setDateTimePicker2(ko::dayCount(from));
         state.setDateTimePicker1(ko::dayCount(to));
     }

@@ -38,11 +38,11 @@ struct BasicFixture {
     ko::MainState state{host, dir.path()};
 
     explicit BasicFixture(const std::vector<ko::TZiehung>& records = {}, bool withFile = true) {
-        state.systemLocale = swissGerman();
+        state.setSystemLocale(swissGerman());
         if (withFile) writeFile(state.historyPath(), bytesOf(records));
-        state.messages.setLines({QStringLiteral("Memo2")});
+        state.setMessageLines({QStringLiteral("Memo2")});
         state.startupBegin();
-        state.sortieren = true;
+        state.setSortieren(true);
     }
     void setRow(int row, std::initializer_list<const char*> numbers, const char* lucky = "-") {
         int b = 0;

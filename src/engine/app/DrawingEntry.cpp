@@ -12,7 +12,7 @@ namespace ko {
 namespace {
 
 void refuseWhileUpdating(const MainState& s, const char* what = "eingegeben oder gelöscht") {
-    if (s.updateRunning)
+    if (s.updateRunning())
         throw Error(QStringLiteral("Während die Ziehungen aktualisiert werden, können keine Ziehungen "
                                    "%1 werden.")
                         .arg(QString::fromUtf8(what)));
@@ -29,9 +29,9 @@ TZiehung MainState::entryTemplate() {
                 .arg(historyPath()));
     const auto& records = snapshot->records;
     auto match = std::find_if(records.begin(), records.end(),
-                              [this](const TZiehung& z) { return z.Datum == DateTimePicker1; });
+                              [this](const TZiehung& z) { return z.Datum == dates_.DateTimePicker1; });
     TZiehung chosen = match != records.end() ? *match : records.back();
-    aktDatum = chosen.Datum;
+    dates_.aktDatum = chosen.Datum;
     return chosen;
 }
 
@@ -42,9 +42,9 @@ void MainState::BitBtn8Click(const TZiehung& entryTemplate, const std::optional<
         // Append or merge is decided against the file as it is under the lock, not as it was when the
         // dialog opened: another program may have written since.
         history().write([&](const HistorySnapshot& current) { return entryWrite(current, entered); },
-                        ZahlenFile + u'~');
+                        QString::fromLatin1(ZahlenFile) + u'~');
     }
-    setDateTimePicker1(aktDatum);
+    setDateTimePicker1(dates_.aktDatum);
     SpeedButton5Click();
 }
 
@@ -53,7 +53,7 @@ int MainState::BitBtn4Click() {
     int removed = 0;
     history().write(
         [&](const HistorySnapshot& current) {
-            HistoryWrite w = deletionWrite(current, Datum1);
+            HistoryWrite w = deletionWrite(current, shown_.Datum1);
             if (w.kind == HistoryWrite::Kind::Rewrite)
                 removed = static_cast<int>(current.size() - w.records.size());
             return w;
@@ -69,8 +69,8 @@ void MainState::importDrawings(const QString& path) {
 }
 
 void MainState::LosnummerClick(const std::optional<QString>& entered) {
-    if (entered) LosNr = *entered;
-    LosnummerCaption = messages.text(kReplayWordMessage) + QStringLiteral(": ") + LosNr;
+    if (entered) tips_.LosNr = *entered;
+    tips_.LosnummerCaption = messages_.text(kReplayWordMessage) + QStringLiteral(": ") + tips_.LosNr;
 }
 
 }  // namespace ko

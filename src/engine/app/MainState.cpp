@@ -17,13 +17,17 @@ namespace {
 // newer ones.
 constexpr int kFirstStartNote = 62;
 
+QString endingInSlash(QString folder) {
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return folder;
+}
+
 }  // namespace
 
-MainState::MainState(Host& h, QString home) : host(h), Home(std::move(home)) {
-    if (!Home.endsWith(u'/')) Home += u'/';
-    DateTimePicker2 = designedStartDate();
-    for (size_t n = 0; n < spinners.size(); ++n)
-        spinners[n] = {Parameters::UpDownMin[n], Parameters::UpDownMax[n]};
+MainState::MainState(Host& h, QString home) : host(h), Home(endingInSlash(std::move(home))) {
+    dates_.DateTimePicker2 = designedStartDate();
+    for (size_t n = 0; n < calculation_.spinners.size(); ++n)
+        calculation_.spinners[n] = {Parameters::UpDownMin[n], Parameters::UpDownMax[n]};
 }
 
 double MainState::designedStartDate() { return dayCount(QDate(2013, 1, 7)); }
@@ -32,13 +36,13 @@ double MainState::today() const { return dayCount(todayOverride_.value_or(QDate:
 
 bool MainState::setDateTimePicker1(double date) {
     if (!pickerTakes(date)) return false;
-    DateTimePicker1 = std::floor(date);
+    dates_.DateTimePicker1 = std::floor(date);
     return true;
 }
 
 bool MainState::setDateTimePicker2(double date) {
     if (!(date >= kEarliestStartDate && pickerTakes(date))) return false;
-    DateTimePicker2 = std::floor(date);
+    dates_.DateTimePicker2 = std::floor(date);
     return true;
 }
 
@@ -49,26 +53,24 @@ HistoryFile& MainState::history() {
 }
 
 void MainState::startupBegin() {
-    dfb = today();
-    SoundName = QStringLiteral("yippee.wav");
-    LaufMax = 100000;
-    sortieren = false;
+    dates_.dfb = today();
+    tips_.SoundName = QStringLiteral("yippee.wav");
+    calculation_.LaufMax = 100000;
+    tips_.sortieren = false;
 }
 
 void MainState::loadMessages(const QString& languageCode) {
     QString file = findProgramFile(Home, QStringLiteral("land/meldungen.txt.") + languageCode);
-    if (!file.isEmpty()) messages.loadFile(file);
+    if (!file.isEmpty()) messages_.loadFile(file);
 }
 
 void MainState::updateLosnummerCaption() {
-    LosnummerCaption = LosNr.isEmpty() ? messages.text(kEnterReplayMessage)
-                                       : messages.text(kReplayWordMessage) + QStringLiteral(": ") + LosNr;
+    tips_.LosnummerCaption = tips_.LosNr.isEmpty()
+                                 ? messages_.text(kEnterReplayMessage)
+                                 : messages_.text(kReplayWordMessage) + QStringLiteral(": ") + tips_.LosNr;
 }
 
-bool MainState::convertOldHistory() {
-    ZahlenFile = QString::fromLatin1(HistoryFile::kFileName);
-    return HistoryFile::convertOldFile(Home);
-}
+bool MainState::convertOldHistory() { return HistoryFile::convertOldFile(Home); }
 
 bool MainState::createFirstHistory() {
     QDir home(Home);
@@ -80,18 +82,26 @@ bool MainState::createFirstHistory() {
     std::vector<TZiehung> records = readDrawingCsv(shipped);
     if (records.empty() || !history().createWith(records)) return false;
     // Whole in panel 0, which no hint replaces; panel 1 stays free for the hints.
-    statusPanel0 = messages.text(kFirstStartNote)
-                       .arg(records.size())
-                       .arg(formatDdMmYyyy(records.front().Datum), formatDdMmYyyy(records.back().Datum));
+    statusBar_.setPanel0(
+        messages_.text(kFirstStartNote)
+            .arg(records.size())
+            .arg(formatDdMmYyyy(records.front().Datum), formatDdMmYyyy(records.back().Datum)));
     return true;
 }
 
 void MainState::seedRandomFromClock() {
-    random.seed(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    random_.seed(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void MainState::startupSettingsEnd() {
+    if (dates_.DateTimePicker2 > today() - 7) dates_.DateTimePicker2 = kEarliestStartDate;
+    calculation_.LaufMax = params_.UpDown[spin::kRunsInThousands] * 1000;
+    if (online_.ProxyHostEdit().isEmpty()) online_.setProxyPortEdit(QStringLiteral("80"));
+    settingsRead_ = true;
 }
 
 void MainState::startupDates() {
-    aktDatum = DateTimePicker2;
+    dates_.aktDatum = dates_.DateTimePicker2;
     setDateTimePicker1(today());
 }
 

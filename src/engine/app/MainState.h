@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/StateParts.h"
 #include "core/Host.h"
 #include "core/Random.h"
 #include "evaluation/CompleteCheck.h"
@@ -34,6 +35,11 @@
 #include "printing/SlipLayout.h"
 
 namespace ko {
+
+namespace statistics {
+struct StatisticInput;
+struct VisitingResult;
+}  // namespace statistics
 
 // Messages both the state and the windows show.
 inline constexpr int kReplayWordMessage = 12;       // "Replay"
@@ -80,12 +86,6 @@ using InputBox =
 // The number-choice dialog shown modally in tip mode; true when it was closed with OK.
 using RowEditorDialog = std::function<bool(NumberChoice&)>;
 
-// A spinner's current limits, which the coupling handlers move.
-struct SpinnerRange {
-    int Min = 0;
-    int Max = 0;
-};
-
 // What the online submission found before its dialog.
 struct AutoWebScriptStart {
     bool programFound = false;
@@ -98,68 +98,58 @@ struct AutoWebScriptStart {
 class MainState {
 public:
     MainState(Host& host, QString home);
+    MainState(const MainState&) = delete;
+    MainState& operator=(const MainState&) = delete;
 
     Host& host;
+    const QString Home;  // ends in a slash
 
-    // --- the members of the main window ---
-    QString Home;  // ends in a slash
-    QString ZahlenFile = QString::fromLatin1(HistoryFile::kFileName);
-    QString settingsFile;  // the settings store; empty: the per-user file
-    int Position = 0;
-    double Datum1 = 0;
-    CheckDrawing Zahl{};
-    uint8_t replay = 0;
-    QString Super6Zahl;
-    double aktDatum = 0;
-    double dfb = 0;
-    QString LosNr;
-    QString SoundName;
-    int LaufMax = 0;
-    bool sortieren = false;
-    RowCheckResult rowCheck;  // Gewinn, Treffer, Zusatz, Super of the last row check
-    HitTally Statistik{};
-    int groesse = 0;
-    int TippTop = 53;
-    int TippLeft = 32;
-    int Pageformat = 0;
-    int neuerSchein = 0;
-    int Land = 1;
-    int Sprache = 0;
+    // --- the parts, read-only: the operations below change them ---
+    const ShownDrawing& shown() const { return shown_; }
+    const WorkingDates& dates() const { return dates_; }
+    const TipRowsPart& tips() const { return tips_; }
+    const Charts& charts() const { return charts_; }
+    const CalculationPart& calculation() const { return calculation_; }
+    const Parameters& params() const { return params_; }
+    const MessageList& messages() const { return messages_; }
 
-    std::array<TipRow, 14> rows;
-    Parameters params;
-    std::array<JokerLot, 3> jokerLots;
-    MessageList messages;
-    RandomGenerator random;
+    // --- the parts the user sets, through their setters ---
+    StatusBar& statusBar() { return statusBar_; }
+    const StatusBar& statusBar() const { return statusBar_; }
+    SlipSettings& slip() { return slip_; }
+    const SlipSettings& slip() const { return slip_; }
+    OnlineSettings& online() { return online_; }
+    const OnlineSettings& online() const { return online_; }
+    WindowSettings& mainWindow() { return window_; }
+    const WindowSettings& mainWindow() const { return window_; }
 
-    // --- the controls whose values the operations read and write ---
-    double DateTimePicker1 = 0;  // end date; follows the shown drawing
-    double DateTimePicker2 = 0;  // start date of the statistics
-    QString Label29, Label35, Label13, Label77;
-    QString LosnummerCaption = QStringLiteral("Replay");
-    TextColour LosnummerColour = TextColour::Black;
-    QString statusPanel0, statusPanel1;
-    ChartData Chart1, Chart2;
-    int RadioGroup3 = 1;  // Joker chart: 0 "wie oft", 1 "ausstehend"
+    // The program's random generator: drawing from it changes it.
+    RandomGenerator& random() { return random_; }
 
-    // --- values of the other pages and dialogs, kept under their names ---
-    QString ProxyHostEdit;
-    QString ProxyPortEdit = QStringLiteral("80");
-    QString Server;  // base address of the drawing server
-    QString URLEdit;
-    QString ZWEIPREIS = QStringLiteral("0,50");  // Edit81
-    QString EINPREIS = QStringLiteral("1,00");   // Edit82
-    QString ScheinBild = QStringLiteral("Romande");
-    PrintSettings printSettings;  // the print settings dialog TForm5
-    QString ScriptServer = QString::fromLatin1(kDefaultScriptServer);
-    QString netzSettingsFile;               // the automation program's store; empty: beside the settings file
-    int windowHeight = 0, windowWidth = 0;  // 0: the designed size
-    std::optional<QPoint> windowPosition;   // left and top as stored; none: where the desktop puts it
-    bool updateRunning = false;             // a drawing update is under way
-    bool settingsRead = false;              // start-up read the settings to their end
-    bool updateStopRequested = false;       // the user asked the update under way to stop
-    // The update's stop button SpeedButton8 shows while an update runs that was not asked to stop.
-    bool updateStopShown() const { return updateRunning && !updateStopRequested; }
+    // --- what the controls of the parameters set ---
+    void setCheckBox(int n, bool on) { params_.CheckBox[n] = on; }
+    void setUpDown(int n, int position) { params_.UpDown[n] = position; }
+    void setRadioGroup1(int item) { params_.RadioGroup1 = item; }
+    void setRadioGroup2(int item) { params_.RadioGroup2 = item; }
+    void setParams(const Parameters& params) { params_ = params; }
+    void setRadioGroup3(int item) { charts_.RadioGroup3 = item; }
+    // The complete check on or off (start-up fills the rows with it off).
+    void setSortieren(bool on) { tips_.sortieren = on; }
+    // The player's Replay number as stored; updateLosnummerCaption shows it.
+    void setLosNr(const QString& number) { tips_.LosNr = number; }
+    // The pool "&Rechnen" made, for "Mögliche Reihen" while CheckBox20 is on.
+    void setRechnenPool(const NumberPool& pool) { calculation_.rechnenPool = pool; }
+    // The message list of the interface language, as the window's language files give it.
+    void setMessages(const MessageList& messages) { messages_ = messages; }
+    void setMessageLines(const QStringList& lines) { messages_.setLines(lines); }
+
+    // --- the stores beside the history ---
+    const QString& settingsFile() const { return settingsFile_; }  // empty: the per-user file
+    void setSettingsFile(const QString& path) { settingsFile_ = path; }
+    // The automation program's store; empty: beside the settings file.
+    void setNetzSettingsFile(const QString& path) { netzSettingsFile_ = path; }
+    // Start-up read the settings to their end: only then does shutdown write them.
+    bool settingsRead() const { return settingsRead_; }
 
     static constexpr int kEarliestStartDate = 32949;  // 17 March 1990
     // The public drawings the program ships, in the drawings-file format.
@@ -172,13 +162,15 @@ public:
     void setToday(std::optional<QDate> date) { todayOverride_ = date; }
     // The system's locale (as the environment sets it, whatever the interface language): the weekday names
     // of the drawing line and the Joker line. Scripts and tests may set another.
-    QLocale systemLocale = QLocale::system();
+    const QLocale& systemLocale() const { return systemLocale_; }
+    void setSystemLocale(const QLocale& locale) { systemLocale_ = locale; }
     // A date the picker refuses (outside 1900 to 9999) is ignored: false.
     bool setDateTimePicker1(double date);
     bool setDateTimePicker2(double date);
 
     // --- the history ---
-    QString historyPath() const { return Home + ZahlenFile; }
+    static constexpr const char* ZahlenFile = HistoryFile::kFileName;
+    QString historyPath() const { return Home + QString::fromLatin1(ZahlenFile); }
     HistoryFile& history();
 
     // --- start-up ---
@@ -194,6 +186,9 @@ public:
     bool createFirstHistory();
     void seedRandomFromClock();
     void startupDates();  // aktDatum from the start date, DateTimePicker1 := today
+    // After the settings were read: a start date too close to today becomes the earliest, LaufMax from
+    // UpDown7, the proxy port 80 without a proxy host; from now on shutdown writes the settings.
+    void startupSettingsEnd();
 
     // --- display and navigation ---
     // The evaluation for the date of DateTimePicker1. False when the history file was missing (then created).
@@ -205,11 +200,14 @@ public:
     void Komplettcheck();
     // Writes a box's text as typing would: the change check applies.
     void setBoxText(int row, int box, const QString& text);
-    void setLuckyText(int row, const QString& text) { rows[row].lucky = text; }
+    void setLuckyText(int row, const QString& text) { tips_.rows[row].lucky = text; }
     void Edit1Exit();
     void Label30Click(int row);  // lock or unlock
     void SpeedButton11Click();   // clear every unlocked row
     bool Loeschendertipp();      // ask, then clear; true when cleared
+    // A row locked or unlocked, and every row emptied and unlocked, as orakel's options say.
+    void setLocked(int row, bool locked) { tips_.rows[row].locked = locked; }
+    void clearAllRows() { tips_.rows.fill(TipRow{}); }
 
     // --- tip files and the print-out ---
     // Clears the unlocked rows, then fills all fourteen from the tip file; FileError when it cannot be read.
@@ -259,9 +257,16 @@ public:
     // The main page an operation asks the window to bring to the front ("TabSheet5" the chart, "TabSheet1"
     // the rows): a statistic when it ends (empty: it keeps the page), the calculation and the analyses before
     // they call `changed`. The window takes the request when it shows it.
-    const QString& pageRequest() const { return pageRequest_; }
-    void requestPage(const QString& page) { pageRequest_ = page; }
-    QString takePageRequest() { return std::exchange(pageRequest_, QString()); }
+    const QString& pageRequest() const { return running_.pageRequest; }
+    void requestPage(const QString& page) { running_.pageRequest = page; }
+    QString takePageRequest() { return std::exchange(running_.pageRequest, QString()); }
+
+    // --- the drawing update under way ---
+    bool updateRunning() const { return running_.update; }
+    // The user asked the update under way to stop.
+    bool updateStopRequested() const { return running_.updateStopRequested; }
+    // The update's stop button SpeedButton8 shows while an update runs that was not asked to stop.
+    bool updateStopShown() const { return running_.update && !running_.updateStopRequested; }
 
     // --- statistics: Chart1 (Series2) and, for the Joker digits, Chart2 (Series3) ---
     void startupChartMarks();   // start-up: the value marks of Chart1 off
@@ -282,18 +287,6 @@ public:
     void Verteilung(int position);
 
     // --- the tip calculation ---
-    // The limits of UpDown1 .. UpDown21 as the spinners have them now (index 0 unused).
-    std::array<SpinnerRange, 22> spinners;
-    // The number-choice dialog TForm6 of the row editor; it keeps its weights between uses.
-    NumberChoice Form6;
-    // What the last calculation ended with: its final pool (after the dialog) and its attempt counter.
-    NumberPool calculationPool;
-    int calculationAttempts = 0;
-    bool calculationComplete = false;  // every row asked for was computed
-    // The pool the last "&Rechnen" of the list-mode dialog made; "Mögliche Reihen" counts on it while
-    // CheckBox20 is on.
-    std::optional<NumberPool> rechnenPool;
-
     // BitBtn4 "Tipps be&rechnen" and Berechnen1 "&Berechnen" (Ctrl+R): start a calculation, or, while one
     // runs, ask it to stop. Throws Error before anything changes when a locked row does not hold six whole
     // numbers (the message names the row), and after restoring everything when the run fails (the history
@@ -301,7 +294,7 @@ public:
     void Label28Click(const CalculationHooks& hooks = {});
     void Berechnen1Click(const CalculationHooks& hooks = {}) { Label28Click(hooks); }
     // While it runs, the window shows message 16 on BitBtn4, keeps only the stop live and the hourglass on.
-    bool calculationRunning() const { return calculation_ != nullptr; }
+    bool calculationRunning() const { return running_.calculation != nullptr; }
     // Asks a running calculation to stop (closing the window does this, then waits for Label28Click to end).
     void stopCalculation();
     // Status panel 1 as the attempt shows it.
@@ -349,11 +342,16 @@ public:
     // threshold is not a whole number.
     AnalysisReport BitBtn19Click(const InputBox& inputBox, const ReplayHooks& hooks = {});
     // While the search or an analysis runs, the window keeps only its stop live.
-    bool replayRunning() const { return replayRunning_; }
+    bool replayRunning() const { return running_.replay; }
     // Asks a running search or analysis to stop after the drawing under way.
     void stopReplay();
 
 private:
+    void showStatistic(ChartData chart, const QString& page);
+    void showVisiting(statistics::VisitingResult result);
+    void runVisiting(statistics::VisitingResult (*statistic)(const statistics::StatisticInput&),
+                     bool storesEnd);
+    void runOverRange(ChartData (*statistic)(const statistics::StatisticInput&), const QString& page);
     // The input box of the random seed (messages 30 and 31); the proposal when it is cancelled or missing.
     QString askSeed(const InputBox& inputBox, const QString& proposed) const;
     void applySearch(const SearchState& search, const HistorySnapshot& history);
@@ -365,12 +363,32 @@ private:
     void showEvaluated(const TZiehung& z, const char* blanks);  // the evaluation's header texts
     void checkReplayAndJoker();
 
-    QString pageRequest_;
+    // The drawing update, an operation of the state that runs while events flow, marks its run and shows what
+    // arrives.
+    friend class DrawingUpdate;
+    // For the test fixtures, which set up what earlier operations would have left.
+    friend class StatePreset;
+
+    ShownDrawing shown_;
+    WorkingDates dates_;
+    TipRowsPart tips_;
+    Charts charts_;
+    CalculationPart calculation_;
+    Parameters params_;
+    StatusBar statusBar_;
+    SlipSettings slip_;
+    OnlineSettings online_;
+    WindowSettings window_;
+    RunningOperation running_;
+    MessageList messages_;
+    RandomGenerator random_;
+
+    QString settingsFile_;
+    QString netzSettingsFile_;
+    bool settingsRead_ = false;
+    QLocale systemLocale_ = QLocale::system();
     std::optional<QDate> todayOverride_;
     std::unique_ptr<HistoryFile> history_;
-    Calculation* calculation_ = nullptr;  // the run under way
-    bool replayRunning_ = false;
-    bool replayStop_ = false;
 };
 
 }  // namespace ko

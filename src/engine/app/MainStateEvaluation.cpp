@@ -6,14 +6,14 @@
 namespace ko {
 
 void MainState::showEvaluated(const TZiehung& z, const char* blanks) {
-    Datum1 = z.Datum;
-    EvaluatedHeader header = evaluatedHeader(z, blanks, systemLocale);
-    Zahl = header.Zahl;
-    Super6Zahl = header.Super6Zahl;
-    Label77 = header.Label77;
-    Label29 = header.Label29;
-    Label13 = header.Label13;
-    replay = z.Replay;
+    shown_.Datum1 = z.Datum;
+    EvaluatedHeader header = evaluatedHeader(z, blanks, systemLocale_);
+    shown_.Zahl = header.Zahl;
+    shown_.Super6Zahl = header.Super6Zahl;
+    shown_.Label77 = header.Label77;
+    shown_.Label29 = header.Label29;
+    shown_.Label13 = header.Label13;
+    shown_.replay = z.Replay;
 }
 
 bool MainState::SpeedButton5Click() {
@@ -24,34 +24,36 @@ bool MainState::SpeedButton5Click() {
         return false;
     }
     auto snapshot = file.snapshot();
-    aktDatum = roundHalfEven(DateTimePicker1);
-    EvaluatedDrawing evaluated = evaluatedDrawing(snapshot->records, aktDatum);
-    Position = evaluated.position;
+    dates_.aktDatum = roundHalfEven(dates_.DateTimePicker1);
+    EvaluatedDrawing evaluated = evaluatedDrawing(snapshot->records, dates_.aktDatum);
+    shown_.Position = evaluated.position;
     if (evaluated.shown)
         showEvaluated(snapshot->records[*evaluated.shown], evaluated.blanks);
     else
-        Super6Zahl.clear();
-    setDateTimePicker1(Datum1);
-    Label35 = Label29;
+        shown_.Super6Zahl.clear();
+    setDateTimePicker1(shown_.Datum1);
+    shown_.Label35 = shown_.Label29;
     Komplettcheck();
     return true;
 }
 
 void MainState::Komplettcheck() {
-    for (auto& entry : Statistik) entry = {0, 0};
-    if (!sortieren) return;
-    CompleteCheckResult result = checkAllRows(rows, Zahl, rowCheck);
-    Statistik = result.Statistik;
-    rowCheck = result.rowCheck;
-    for (int row = 0; row < result.winningRows; ++row) host.playSound(SoundName);
+    for (auto& entry : tips_.Statistik) entry = {0, 0};
+    if (!tips_.sortieren) return;
+    CompleteCheckResult result = checkAllRows(tips_.rows, shown_.Zahl, tips_.rowCheck);
+    tips_.Statistik = result.Statistik;
+    tips_.rowCheck = result.rowCheck;
+    for (int row = 0; row < result.winningRows; ++row) host.playSound(tips_.SoundName);
     checkReplayAndJoker();
 }
 
 void MainState::checkReplayAndJoker() {
-    LotLabel label{LosnummerCaption, LosnummerColour};
-    ko::checkReplayAndJoker({LosNr, replay, messages.text(kReplayWordMessage), jokerLots, Super6Zahl}, label);
-    LosnummerCaption = label.caption;
-    LosnummerColour = label.colour;
+    LotLabel label{tips_.LosnummerCaption, tips_.LosnummerColour};
+    ko::checkReplayAndJoker({tips_.LosNr, shown_.replay, messages_.text(kReplayWordMessage),
+                             slip_.jokerLots(), shown_.Super6Zahl},
+                            label);
+    tips_.LosnummerCaption = label.caption;
+    tips_.LosnummerColour = label.colour;
 }
 
 }  // namespace ko

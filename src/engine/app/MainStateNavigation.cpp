@@ -8,21 +8,21 @@ namespace ko {
 void MainState::showDrawing(const TZiehung& z) {
     showEvaluated(z, "  ");
     // Stepping spaces the Joker digits out more widely than the evaluation does.
-    Label77 = formatDddDdMmYy(z.Datum, systemLocale) + QStringLiteral("  ");
-    for (uint8_t digit : z.Joker) Label77 += QStringLiteral("  ") + QString::number(digit);
-    Label35 = Label29;
+    shown_.Label77 = formatDddDdMmYy(z.Datum, systemLocale_) + QStringLiteral("  ");
+    for (uint8_t digit : z.Joker) shown_.Label77 += QStringLiteral("  ") + QString::number(digit);
+    shown_.Label35 = shown_.Label29;
     setDateTimePicker1(z.Datum);
 }
 
 // Both buttons count from the start picker's date, move Position by `step` and check the rows against the
 // drawing shown.
 void MainState::stepShown(int (*step)(const HistorySnapshot&, int, bool, bool)) {
-    aktDatum = DateTimePicker2;
+    dates_.aktDatum = dates_.DateTimePicker2;
     auto snapshot = history().snapshot();
     if (!snapshot->empty()) {
-        Position = step(*snapshot, Position, params.CheckBox[box::kSaturdayDrawings],
-                        params.CheckBox[box::kWednesdayDrawings]);
-        showDrawing(snapshot->records[Position]);
+        shown_.Position = step(*snapshot, shown_.Position, params_.CheckBox[box::kSaturdayDrawings],
+                               params_.CheckBox[box::kWednesdayDrawings]);
+        showDrawing(snapshot->records[shown_.Position]);
     }
     Komplettcheck();
 }

@@ -10,7 +10,7 @@
 namespace ko {
 
 QString MainState::netzSettingsPath() const {
-    if (!netzSettingsFile.isEmpty()) return netzSettingsFile;
+    if (!netzSettingsFile_.isEmpty()) return netzSettingsFile_;
     return QFileInfo(settingsFileOf(*this)).dir().filePath(QString::fromLatin1(kNetzSettingsFileName));
 }
 
@@ -43,10 +43,10 @@ void MainState::AutoWebScriptConfirmed(const AutoWebScriptStart& start, ScriptCh
 
 QString MainState::writeWebScript(const QString& templatePath, double date) const {
     ScriptBoxes boxes;
-    boxes.samstag = printSettings.CheckBox1;
-    boxes.mittwoch = printSettings.CheckBox2;
-    for (int j = 0; j < 3; ++j) boxes.jokers[j] = jokerLots[j].enabled;
-    return writeFilledScript(templatePath, rows, boxes, Home, date);
+    boxes.samstag = slip_.printSettings().CheckBox1;
+    boxes.mittwoch = slip_.printSettings().CheckBox2;
+    for (int j = 0; j < 3; ++j) boxes.jokers[j] = slip_.jokerLots()[j].enabled;
+    return writeFilledScript(templatePath, tips_.rows, boxes, Home, date);
 }
 
 }  // namespace ko

@@ -96,54 +96,54 @@ QString questionText(const MessageList& m, double date, const QString& blanks) {
 }  // namespace
 
 void MainState::stopReplay() {
-    if (!replayRunning_) return;
-    replayStop_ = true;
+    if (!running_.replay) return;
+    running_.replayStopRequested = true;
 }
 
 void MainState::applySearch(const SearchState& search, const HistorySnapshot& history) {
-    rows = search.rows;
-    rowCheck = search.rowCheck;
+    tips_.rows = search.rows;
+    tips_.rowCheck = search.rowCheck;
     if (!search.record) return;
     const TZiehung& z = history.records[*search.record];
-    Datum1 = z.Datum;
-    Zahl = checkDrawingOf(z);
-    EvaluatedHeader header = evaluatedHeader(z, "  ", systemLocale);
-    Label29 = Label35 = header.Label29;
-    Label13 = header.Label13;
+    shown_.Datum1 = z.Datum;
+    shown_.Zahl = checkDrawingOf(z);
+    EvaluatedHeader header = evaluatedHeader(z, "  ", systemLocale_);
+    shown_.Label29 = shown_.Label35 = header.Label29;
+    shown_.Label13 = header.Label13;
 }
 
 SearchState MainState::SpeedButton4Click(const InputBox& inputBox, const ReplayHooks& hooks) {
     const int threshold =
-        askThreshold(inputBox, messages.text(kThresholdCaption), messages.text(kSearchPrompt));
+        askThreshold(inputBox, messages_.text(kThresholdCaption), messages_.text(kSearchPrompt));
     auto snapshot = history().snapshot();
-    ReplayScope scope(replayRunning_, replayStop_);
-    aktDatum = DateTimePicker2;
-    dfb = DateTimePicker1;
-    SearchInput input{.rows = rows,
-                      .startDate = DateTimePicker2,
-                      .endDate = DateTimePicker1,
-                      .saturdays = params.CheckBox[box::kSaturdayDrawings],
-                      .wednesdays = params.CheckBox[box::kWednesdayDrawings],
+    ReplayScope scope(running_.replay, running_.replayStopRequested);
+    dates_.aktDatum = dates_.DateTimePicker2;
+    dates_.dfb = dates_.DateTimePicker1;
+    SearchInput input{.rows = tips_.rows,
+                      .startDate = dates_.DateTimePicker2,
+                      .endDate = dates_.DateTimePicker1,
+                      .saturdays = params_.CheckBox[box::kSaturdayDrawings],
+                      .wednesdays = params_.CheckBox[box::kWednesdayDrawings],
                       .threshold = threshold,
-                      .sortieren = sortieren,
-                      .rowCheck = rowCheck};
+                      .sortieren = tips_.sortieren,
+                      .rowCheck = tips_.rowCheck};
     SearchEvents events;
     events.drawing = [&](const SearchState& s) {
         applySearch(s, *snapshot);
         if (hooks.progress) hooks.progress(s.examined, s.total);
-        return !replayStop_;
+        return !running_.replayStopRequested;
     };
     events.question = [&](const SearchState& s, const SearchStop& stop) {
         applySearch(s, *snapshot);
         if (s.completeCheck) {
-            Statistik = s.completeCheck->Statistik;
-            for (int row = 0; row < s.completeCheck->winningRows; ++row) host.playSound(SoundName);
+            tips_.Statistik = s.completeCheck->Statistik;
+            for (int row = 0; row < s.completeCheck->winningRows; ++row) host.playSound(tips_.SoundName);
             checkReplayAndJoker();
         }
         changed(hooks);
         return host.askYesNo(
-            questionText(messages, snapshot->records[stop.record].Datum, QStringLiteral("   ")),
-            messages.text(kQuestionCaption));
+            questionText(messages_, snapshot->records[stop.record].Datum, QStringLiteral("   ")),
+            messages_.text(kQuestionCaption));
     };
     SearchState result = searchRows(*snapshot, input, events);
     applySearch(result, *snapshot);
@@ -153,15 +153,15 @@ SearchState MainState::SpeedButton4Click(const InputBox& inputBox, const ReplayH
 
 AnalysisReport MainState::BitBtn9Click(const InputBox& inputBox, const ReplayHooks& hooks) {
     // No interactive number list during the run.
-    KeptFlag numberList(params.CheckBox[box::kShowNumberList], false);
-    const double chosenDate = DateTimePicker1;
+    KeptFlag numberList(params_.CheckBox[box::kShowNumberList], false);
+    const double chosenDate = dates_.DateTimePicker1;
     if (!SpeedButton5Click()) return {};
     changed(hooks);
-    QString answer = askSeed(inputBox, QString::number(static_cast<int32_t>(random.state())));
+    QString answer = askSeed(inputBox, QString::number(static_cast<int32_t>(random_.state())));
     try {
         return parameterAnalysis(chosenDate, answer, hooks);
     } catch (const Error& e) {
-        host.showMessage(messages.text(kAnalysisFailed) + QStringLiteral("\n\n") + host.failureText(e));
+        host.showMessage(messages_.text(kAnalysisFailed) + QStringLiteral("\n\n") + host.failureText(e));
         return {};
     }
 }
@@ -170,75 +170,75 @@ AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& se
                                             const ReplayHooks& hooks) {
     auto seed = toInt(seedAnswer);
     if (!seed) throw Error(QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(seedAnswer.trimmed()));
-    random.seed(static_cast<uint32_t>(*seed));
-    statusPanel1 = messages.text(kSeedLabel) + u' ' + QString::number(*seed);
-    ReplayScope scope(replayRunning_, replayStop_);
-    KeptRows userRows(rows);
+    random_.seed(static_cast<uint32_t>(*seed));
+    statusBar_.setPanel1(messages_.text(kSeedLabel) + u' ' + QString::number(*seed));
+    ReplayScope scope(running_.replay, running_.replayStopRequested);
+    KeptRows userRows(tips_.rows);
     ParameterAnalysis* analysis = nullptr;
     ParameterAnalysisEvents events;
     auto snapshot = history().snapshot();
     events.step = [&](const ParameterAnalysisState& s) {
         showStep(s, *snapshot);
-        statusPanel0 = formatDdMmYyyy(s.picker);
+        statusBar_.setPanel0(formatDdMmYyyy(s.picker));
         if (hooks.progress) hooks.progress(s.done, s.total);
-        return !replayStop_;
+        return !running_.replayStopRequested;
     };
     events.calculation.attempt = [&](const CalculationProgress& progress) {
         if (hooks.attempt) hooks.attempt(progress);
-        if (replayStop_) analysis->requestStop();
+        if (running_.replayStopRequested) analysis->requestStop();
     };
-    events.calculation.status = [&](const QString& text) { statusPanel1 = text; };
-    events.calculation.chart = [&](const ChartData& chart) { Chart1.show(chart); };
-    ParameterAnalysis run({.params = params,
-                           .rows = rows,
+    events.calculation.status = [&](const QString& text) { statusBar_.setPanel1(text); };
+    events.calculation.chart = [&](const ChartData& chart) { charts_.Chart1.show(chart); };
+    ParameterAnalysis run({.params = params_,
+                           .rows = tips_.rows,
                            .chosenDate = chosenDate,
-                           .shownDate = DateTimePicker1,
-                           .startDate = DateTimePicker2,
+                           .shownDate = dates_.DateTimePicker1,
+                           .startDate = dates_.DateTimePicker2,
                            .today = today(),
                            .seed = static_cast<uint32_t>(*seed),
                            .history = snapshot,
-                           .messages = messages,
-                           .rowCheck = rowCheck},
-                          random, std::move(events));
+                           .messages = messages_,
+                           .rowCheck = tips_.rowCheck},
+                          random_, std::move(events));
     analysis = &run;
     ParameterAnalysisState result = run.run();
     // The user's rows, checked against the drawing the run ends on.
     userRows.restore();
     setDateTimePicker1(result.picker);
     SpeedButton5Click();
-    if (result.stopped) statusPanel1 = messages.text(kAnalysisStopped);
+    if (result.stopped) statusBar_.setPanel1(messages_.text(kAnalysisStopped));
     changed(hooks);
     if (result.stopped) return {};
     AnalysisReport report;
-    report.lines = parameterReport(result.sums, result.steps, messages);
+    report.lines = parameterReport(result.sums, result.steps, messages_);
     report.path = writeParameterReport(Home, report.lines);
     return report;
 }
 
 void MainState::showStep(const ParameterAnalysisState& step, const HistorySnapshot& history) {
-    rows = step.rows;
-    Statistik = step.check.Statistik;
-    rowCheck = step.check.rowCheck;
+    tips_.rows = step.rows;
+    tips_.Statistik = step.check.Statistik;
+    tips_.rowCheck = step.check.rowCheck;
     if (!step.shown) return;
     // What the evaluation for the step's date shows.
     EvaluatedDrawing shown = evaluatedDrawing(history.records, step.picker);
-    Position = shown.position;
+    shown_.Position = shown.position;
     showEvaluated(history.records[*step.shown], shown.blanks);
-    Label35 = Label29;
+    shown_.Label35 = shown_.Label29;
     setDateTimePicker1(step.picker);
 }
 
 void MainState::applyNumberAnalysis(const NumberAnalysisState& a, const HistorySnapshot& history) {
-    rows = a.rows;
-    rowCheck = a.rowCheck;
-    if (a.completeCheck) Statistik = a.completeCheck->Statistik;
-    Position = a.position;
+    tips_.rows = a.rows;
+    tips_.rowCheck = a.rowCheck;
+    if (a.completeCheck) tips_.Statistik = a.completeCheck->Statistik;
+    shown_.Position = a.position;
     if (a.navigated) showDrawing(history.records[a.position]);
-    Datum1 = a.Datum1;
-    Zahl = a.Zahl;
+    shown_.Datum1 = a.Datum1;
+    shown_.Zahl = a.Zahl;
     setDateTimePicker1(a.picker);
-    aktDatum = a.aktDatum;
-    dfb = a.dfb;
+    dates_.aktDatum = a.aktDatum;
+    dates_.dfb = a.dfb;
 }
 
 AnalysisReport MainState::BitBtn19Click(const InputBox& inputBox, const ReplayHooks& hooks) {
@@ -246,45 +246,45 @@ AnalysisReport MainState::BitBtn19Click(const InputBox& inputBox, const ReplayHo
     requestPage(kTipPage);
     changed(hooks);
     const int threshold =
-        askThreshold(inputBox, messages.text(kThresholdCaption), messages.text(kNumberPrompt));
+        askThreshold(inputBox, messages_.text(kThresholdCaption), messages_.text(kNumberPrompt));
     auto snapshot = history().snapshot();
-    ReplayScope scope(replayRunning_, replayStop_);
-    KeptRows userRows(rows);
-    dfb = DateTimePicker1;
-    NumberAnalysisInput input{.rows = rows,
-                              .position = Position,
-                              .picker = DateTimePicker1,
-                              .aktDatum = aktDatum,
-                              .Datum1 = Datum1,
-                              .Zahl = Zahl,
-                              .startDate = DateTimePicker2,
-                              .saturdays = params.CheckBox[box::kSaturdayDrawings],
-                              .wednesdays = params.CheckBox[box::kWednesdayDrawings],
+    ReplayScope scope(running_.replay, running_.replayStopRequested);
+    KeptRows userRows(tips_.rows);
+    dates_.dfb = dates_.DateTimePicker1;
+    NumberAnalysisInput input{.rows = tips_.rows,
+                              .position = shown_.Position,
+                              .picker = dates_.DateTimePicker1,
+                              .aktDatum = dates_.aktDatum,
+                              .Datum1 = shown_.Datum1,
+                              .Zahl = shown_.Zahl,
+                              .startDate = dates_.DateTimePicker2,
+                              .saturdays = params_.CheckBox[box::kSaturdayDrawings],
+                              .wednesdays = params_.CheckBox[box::kWednesdayDrawings],
                               .threshold = threshold,
-                              .rowCheck = rowCheck};
+                              .rowCheck = tips_.rowCheck};
     NumberAnalysisEvents events;
     events.pass = [&](const NumberAnalysisState& a) {
         applyNumberAnalysis(a, *snapshot);
-        statusPanel0 = formatDdMmYyyy(a.e);
-        statusPanel1 = formatDdMmYyyy(a.Datum1);
+        statusBar_.setPanel0(formatDdMmYyyy(a.e));
+        statusBar_.setPanel1(formatDdMmYyyy(a.Datum1));
         if (hooks.progress) hooks.progress(a.done, a.total);
-        return !replayStop_;
+        return !running_.replayStopRequested;
     };
     events.question = [&](const NumberAnalysisState& a, size_t record) {
         applyNumberAnalysis(a, *snapshot);
         changed(hooks);
-        return host.askYesNo(questionText(messages, snapshot->records[record].Datum, QStringLiteral("  ")),
-                             messages.text(kQuestionCaption));
+        return host.askYesNo(questionText(messages_, snapshot->records[record].Datum, QStringLiteral("  ")),
+                             messages_.text(kQuestionCaption));
     };
     NumberAnalysisState result = analyseDrawingNumbers(*snapshot, input, events);
     applyNumberAnalysis(result, *snapshot);
     // The user's rows, checked against the drawing the run ends on.
     userRows.restore();
     Komplettcheck();
-    if (result.stopped) statusPanel1 = messages.text(kAnalysisStopped);
+    if (result.stopped) statusBar_.setPanel1(messages_.text(kAnalysisStopped));
     changed(hooks);
     if (result.answeredNo || result.stopped) return {};
-    AnalysisReport report{{}, numberReportLines(result.tables, messages), result.tables};
+    AnalysisReport report{{}, numberReportLines(result.tables, messages_), result.tables};
     report.path = writeNumberReport(Home, report.lines);
     return report;
 }

@@ -9,25 +9,25 @@ constexpr int kClearCaption = 51;   // "Tipps löschen"
 }  // namespace
 
 void MainState::setBoxText(int row, int box, const QString& text) {
-    rows[row].boxes[box] = Edit1Change(text);
+    tips_.rows[row].boxes[box] = Edit1Change(text);
 }
 
 void MainState::Edit1Exit() {
-    if (sortieren) Komplettcheck();
+    if (tips_.sortieren) Komplettcheck();
 }
 
-void MainState::Label30Click(int row) { rows[row].locked = !rows[row].locked; }
+void MainState::Label30Click(int row) { tips_.rows[row].locked = !tips_.rows[row].locked; }
 
 void MainState::SpeedButton11Click() {
-    clearUnlockedRows(rows);
-    bool before = sortieren;
-    sortieren = true;
+    clearUnlockedRows(tips_.rows);
+    bool before = tips_.sortieren;
+    tips_.sortieren = true;
     Komplettcheck();
-    sortieren = before;
+    tips_.sortieren = before;
 }
 
 bool MainState::Loeschendertipp() {
-    if (!host.askYesNo(messages.text(kClearQuestion), messages.text(kClearCaption))) return false;
+    if (!host.askYesNo(messages_.text(kClearQuestion), messages_.text(kClearCaption))) return false;
     SpeedButton11Click();
     return true;
 }

@@ -20,9 +20,9 @@ void MainState::SpeedButton16Click(const std::optional<QString>& path) {
 }
 
 QString MainState::BitBtn7Click() {
-    double next = nextDrawingDate(Datum1, params.CheckBox[box::kSaturdayDrawings],
-                                  params.CheckBox[box::kWednesdayDrawings]);
-    return writePrintout(Home, rows, messages.text(kRowWordMessage), next);
+    double next = nextDrawingDate(shown_.Datum1, params_.CheckBox[box::kSaturdayDrawings],
+                                  params_.CheckBox[box::kWednesdayDrawings]);
+    return writePrintout(Home, tips_.rows, messages_.text(kRowWordMessage), next);
 }
 
 }  // namespace ko

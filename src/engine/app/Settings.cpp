@@ -95,22 +95,42 @@ std::vector<int> rowNumbers() {
     return numbers;
 }
 
-// The fields of a plain member: an int, a text.
-template <auto member>
-Field intField() {
-    return {[](ReadContext& c, int, const QVariant& v) { c.s.*member = v.toInt(); },
-            [](const MainState& s, int) { return QVariant(s.*member); }};
-}
-template <auto member>
-Field textField() {
-    return {[](ReadContext& c, int, const QVariant& v) { c.s.*member = v.toString(); },
-            [](const MainState& s, int) { return QVariant(s.*member); }};
+// The part that holds a value the user sets.
+SlipSettings& partOf(MainState& s, const SlipSettings*) { return s.slip(); }
+const SlipSettings& partOf(const MainState& s, const SlipSettings*) { return s.slip(); }
+OnlineSettings& partOf(MainState& s, const OnlineSettings*) { return s.online(); }
+const OnlineSettings& partOf(const MainState& s, const OnlineSettings*) { return s.online(); }
+WindowSettings& partOf(MainState& s, const WindowSettings*) { return s.mainWindow(); }
+const WindowSettings& partOf(const MainState& s, const WindowSettings*) { return s.mainWindow(); }
+
+template <class Getter>
+struct GetterOf;
+template <class Part, class Value>
+struct GetterOf<Value (Part::*)() const> {
+    using PartType = Part;
+    using ValueType = std::decay_t<Value>;
+};
+
+// The fields of a plain value (an int, a text) of a part the user sets, through the part's getter and setter.
+template <auto get, auto set>
+Field valueField() {
+    using Part = typename GetterOf<decltype(get)>::PartType;
+    using Value = typename GetterOf<decltype(get)>::ValueType;
+    return {[](ReadContext& c, int, const QVariant& v) {
+                (partOf(c.s, static_cast<const Part*>(nullptr)).*set)(qvariant_cast<Value>(v));
+            },
+            [](const MainState& s, int) {
+                return QVariant((partOf(s, static_cast<const Part*>(nullptr)).*get)());
+            }};
 }
 
 // No drawing would pass a day filter with both days off.
 void mendDayFilter(MainState& s, int n) {
-    if (n == 17 && !s.params.CheckBox[box::kSaturdayDrawings] && !s.params.CheckBox[box::kWednesdayDrawings])
-        s.params.CheckBox[box::kSaturdayDrawings] = s.params.CheckBox[box::kWednesdayDrawings] = true;
+    if (n == 17 && !s.params().CheckBox[box::kSaturdayDrawings] &&
+        !s.params().CheckBox[box::kWednesdayDrawings]) {
+        s.setCheckBox(box::kSaturdayDrawings, true);
+        s.setCheckBox(box::kWednesdayDrawings, true);
+    }
 }
 
 // A text that reads as a true flag ("1", "True") still counts.
@@ -119,16 +139,16 @@ void neuerScheinFromText(MainState& s, const QVariant& stored) {
     QString text = stored.toString();
     auto number = toInt(text);
     if ((number && *number != 0) || text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        s.neuerSchein = 1;
+        s.slip().setNeuerSchein(1);
 }
 
 void browserFromText(MainState& s, const QVariant& stored) {
     if (stored.typeId() == QMetaType::QString && !stored.toString().isEmpty())
-        s.params.CheckBox[box::kLinkPage] = false;
+        s.setCheckBox(box::kLinkPage, false);
 }
 
 // A start date that cannot be read, or one the picker refuses, becomes the earliest it allows.
-void earliestStartDate(MainState& s, const QVariant&) { s.DateTimePicker2 = MainState::kEarliestStartDate; }
+void earliestStartDate(MainState& s, const QVariant&) { s.setDateTimePicker2(MainState::kEarliestStartDate); }
 
 // Characters 1 to 6 go into the six boxes; a box whose character is missing or not a digit keeps 0.
 void setJokerDigits(JokerLot& lot, const QString& text) {
@@ -137,7 +157,8 @@ void setJokerDigits(JokerLot& lot, const QString& text) {
 }
 
 void resized(ReadContext& c) {
-    if (c.window.resizeWindow) c.window.resizeWindow(c.s.windowHeight, c.s.windowWidth);
+    if (c.window.resizeWindow)
+        c.window.resizeWindow(c.s.mainWindow().windowHeight(), c.s.mainWindow().windowWidth());
 }
 
 // Every value the program stores, in the order start-up reads them. The families list before the single
@@ -148,27 +169,28 @@ const std::vector<Setting>& settingsTable() {
         {.key = "NeuerSchein",
          .type = T::Dword,
          .group = Group::NeuerSchein,
-         .field = intField<&MainState::neuerSchein>(),
+         .field = valueField<&SlipSettings::neuerSchein, &SlipSettings::setNeuerSchein>(),
          .wrongType = neuerScheinFromText},
         {.key = "Chekcbox%1",
          .type = T::Dword,
          .group = Group::A,
-         .field = {[](ReadContext& c, int n, const QVariant& v) { c.s.params.CheckBox[n] = v.toInt() != 0; },
-                   [](const MainState& s, int n) { return QVariant(int(s.params.CheckBox[n])); }},
+         .field = {[](ReadContext& c, int n, const QVariant& v) { c.s.setCheckBox(n, v.toInt() != 0); },
+                   [](const MainState& s, int n) { return QVariant(int(s.params().CheckBox[n])); }},
          .numbers = checkBoxNumbers,
          .controls = true,
          .after = mendDayFilter},
-        {"Papierformat", T::Dword, Group::A, intField<&MainState::Pageformat>()},
+        {"Papierformat", T::Dword, Group::A,
+         valueField<&SlipSettings::Pageformat, &SlipSettings::setPageformat>()},
         {.key = "Land",
          .type = T::Dword,
          .group = Group::A,
-         .field = intField<&MainState::Land>(),
+         .field = valueField<&SlipSettings::Land, &SlipSettings::setLand>(),
          .whenAbsent = 1},
         {"height",
          T::Dword,
          Group::A,
          {[](ReadContext& c, int, const QVariant& v) {
-              c.s.windowHeight = v.toInt();
+              c.s.mainWindow().setWindowHeight(v.toInt());
               resized(c);
           },
           nullptr}},
@@ -176,7 +198,7 @@ const std::vector<Setting>& settingsTable() {
          T::Dword,
          Group::A,
          {[](ReadContext& c, int, const QVariant& v) {
-              c.s.windowWidth = v.toInt();
+              c.s.mainWindow().setWindowWidth(v.toInt());
               resized(c);
           },
           nullptr}},
@@ -190,48 +212,43 @@ const std::vector<Setting>& settingsTable() {
          Group::A,
          {[](ReadContext& c, int, const QVariant& v) {
               if (!c.left) return;
-              c.s.windowPosition = QPoint(*c.left, v.toInt());
-              if (c.window.moveWindow) c.window.moveWindow(*c.s.windowPosition);
+              c.s.mainWindow().setWindowPosition(QPoint(*c.left, v.toInt()));
+              if (c.window.moveWindow) c.window.moveWindow(*c.s.mainWindow().windowPosition());
           },
           nullptr}},
         {.key = "TippTop",
          .type = T::Dword,
          .group = Group::A,
-         .field = intField<&MainState::TippTop>(),
+         .field = valueField<&SlipSettings::TippTop, &SlipSettings::setTippTop>(),
          .before =
              [](MainState& s) {  // the print offsets get their defaults only here (see readSettings)
-                 s.TippTop = 53;
-                 s.TippLeft = 32;
+                 s.slip().setTippTop(53);
+                 s.slip().setTippLeft(32);
              }},
-        {"TippLeft", T::Dword, Group::A, intField<&MainState::TippLeft>()},
+        {"TippLeft", T::Dword, Group::A, valueField<&SlipSettings::TippLeft, &SlipSettings::setTippLeft>()},
         // A radio group keeps its item index between -1 (none) and its last item, as the control does.
         {"RadioGroup1",
          T::Dword,
          Group::RadioGroups,
-         {[](ReadContext& c, int, const QVariant& v) {
-              c.s.params.RadioGroup1 = std::clamp(v.toInt(), -1, 2);
-          },
-          [](const MainState& s, int) { return QVariant(s.params.RadioGroup1); }}},
+         {[](ReadContext& c, int, const QVariant& v) { c.s.setRadioGroup1(std::clamp(v.toInt(), -1, 2)); },
+          [](const MainState& s, int) { return QVariant(s.params().RadioGroup1); }}},
         {"RadioGroup2",
          T::Dword,
          Group::RadioGroups,
-         {[](ReadContext& c, int, const QVariant& v) {
-              c.s.params.RadioGroup2 = std::clamp(v.toInt(), -1, 4);
-          },
-          [](const MainState& s, int) { return QVariant(s.params.RadioGroup2); }}},
+         {[](ReadContext& c, int, const QVariant& v) { c.s.setRadioGroup2(std::clamp(v.toInt(), -1, 4)); },
+          [](const MainState& s, int) { return QVariant(s.params().RadioGroup2); }}},
         {.key = "Sprache",
          .type = T::Dword,
          .group = Group::B,
-         .field = intField<&MainState::Sprache>(),
+         .field = valueField<&WindowSettings::Sprache, &WindowSettings::setSprache>(),
          .whenAbsent = 0},
         {"UpDown%1",
          T::Dword,
          Group::B,
          {[](ReadContext& c, int n, const QVariant& v) {
-              c.s.params.UpDown[n] =
-                  std::clamp(v.toInt(), Parameters::UpDownMin[n], Parameters::UpDownMax[n]);
+              c.s.setUpDown(n, std::clamp(v.toInt(), Parameters::UpDownMin[n], Parameters::UpDownMax[n]));
           },
-          [](const MainState& s, int n) { return QVariant(s.params.UpDown[n]); }},
+          [](const MainState& s, int n) { return QVariant(s.params().UpDown[n]); }},
          upDownNumbers,
          true},
         {"Edit%1",
@@ -243,7 +260,7 @@ const std::vector<Setting>& settingsTable() {
           },
           [](const MainState& s, int n) {
               auto [row, box] = rowBoxOf(n);
-              return QVariant(s.rows[row].boxes[box]);
+              return QVariant(s.tips().rows[row].boxes[box]);
           }},
          editNumbers,
          true},
@@ -251,56 +268,67 @@ const std::vector<Setting>& settingsTable() {
          T::String,
          Group::B,
          {[](ReadContext& c, int n, const QVariant& v) { c.s.setLuckyText(n - 1, v.toString()); },
-          [](const MainState& s, int n) { return QVariant(s.rows[n - 1].lucky); }},
+          [](const MainState& s, int n) { return QVariant(s.tips().rows[n - 1].lucky); }},
          rowNumbers,
          true},
-        {"ScheinBild", T::String, Group::SlipSettings, textField<&MainState::ScheinBild>()},
+        {"ScheinBild", T::String, Group::SlipSettings,
+         valueField<&SlipSettings::ScheinBild, &SlipSettings::setScheinBild>()},
         {"Joker%1",
          T::Dword,
          Group::SlipSettings,
-         {[](ReadContext& c, int n, const QVariant& v) { c.s.jokerLots[n - 1].enabled = v.toInt() != 0; },
-          [](const MainState& s, int n) { return QVariant(int(s.jokerLots[n - 1].enabled)); }},
+         {[](ReadContext& c, int n, const QVariant& v) {
+              JokerLot lot = c.s.slip().jokerLots()[n - 1];
+              lot.enabled = v.toInt() != 0;
+              c.s.slip().setJokerLot(n - 1, lot);
+          },
+          [](const MainState& s, int n) { return QVariant(int(s.slip().jokerLots()[n - 1].enabled)); }},
          oneToThree},
         {"Joker%1Zahl",
          T::String,
          Group::SlipSettings,
          {[](ReadContext& c, int n, const QVariant& v) {
-              setJokerDigits(c.s.jokerLots[n - 1], v.toString());
+              JokerLot lot = c.s.slip().jokerLots()[n - 1];
+              setJokerDigits(lot, v.toString());
+              c.s.slip().setJokerLot(n - 1, lot);
           },
-          [](const MainState& s, int n) { return QVariant(lotText(s.jokerLots[n - 1].digits)); }},
+          [](const MainState& s, int n) { return QVariant(lotText(s.slip().jokerLots()[n - 1].digits)); }},
          oneToThree},
         {.key = "Losnummer",
          .type = T::String,
          .group = Group::Losnummer,
-         .field = textField<&MainState::LosNr>(),
+         .field = {[](ReadContext& c, int, const QVariant& v) { c.s.setLosNr(v.toString()); },
+                   [](const MainState& s, int) { return QVariant(s.tips().LosNr); }},
          .whenAbsent = QString()},
-        {"ZWEIPREIS", T::String, Group::C, textField<&MainState::ZWEIPREIS>()},
-        {"EINPREIS", T::String, Group::C, textField<&MainState::EINPREIS>()},
+        {"ZWEIPREIS", T::String, Group::C,
+         valueField<&SlipSettings::ZWEIPREIS, &SlipSettings::setZWEIPREIS>()},
+        {"EINPREIS", T::String, Group::C, valueField<&SlipSettings::EINPREIS, &SlipSettings::setEINPREIS>()},
         {.key = "Browser",
          .type = T::Dword,
          .group = Group::Browser,
-         .field = {[](ReadContext& c, int, const QVariant& v) {
-                       c.s.params.CheckBox[box::kLinkPage] = v.toInt() != 0;
-                   },
-                   [](const MainState& s, int) { return QVariant(int(s.params.CheckBox[box::kLinkPage])); }},
+         .field = {
+             [](ReadContext& c, int, const QVariant& v) { c.s.setCheckBox(box::kLinkPage, v.toInt() != 0); },
+             [](const MainState& s, int) { return QVariant(int(s.params().CheckBox[box::kLinkPage])); }},
          .wrongType = browserFromText},
-        {"URLEdit", T::String, Group::D, textField<&MainState::URLEdit>()},
-        {"ProxyHostEdit", T::String, Group::D, textField<&MainState::ProxyHostEdit>()},
-        {"ProxyPortEdit", T::String, Group::D, textField<&MainState::ProxyPortEdit>()},
+        {"URLEdit", T::String, Group::D, valueField<&OnlineSettings::URLEdit, &OnlineSettings::setURLEdit>()},
+        {"ProxyHostEdit", T::String, Group::D,
+         valueField<&OnlineSettings::ProxyHostEdit, &OnlineSettings::setProxyHostEdit>()},
+        {"ProxyPortEdit", T::String, Group::D,
+         valueField<&OnlineSettings::ProxyPortEdit, &OnlineSettings::setProxyPortEdit>()},
         {.key = "DateTimePicker2",
          .type = T::Date,
          .group = Group::StartDate,
          .field = {[](ReadContext& c, int, const QVariant& v) {
                        if (!c.s.setDateTimePicker2(v.toDouble())) earliestStartDate(c.s, v);
                    },
-                   [](const MainState& s, int) { return QVariant(dateBytes(s.DateTimePicker2)); }},
+                   [](const MainState& s, int) { return QVariant(dateBytes(s.dates().DateTimePicker2)); }},
          .wrongType = earliestStartDate},
         {.key = "Server",
          .type = T::String,
          .group = Group::Servers,
-         .field = textField<&MainState::Server>(),
+         .field = valueField<&OnlineSettings::Server, &OnlineSettings::setServer>(),
          .whenAbsent = QString()},
-        {"ScriptServer", T::String, Group::Servers, textField<&MainState::ScriptServer>()},
+        {"ScriptServer", T::String, Group::Servers,
+         valueField<&OnlineSettings::ScriptServer, &OnlineSettings::setScriptServer>()},
     };
     return table;
 }
@@ -369,22 +397,15 @@ void readGroup(ReadContext& c, const SettingsValues& values, Group group) {
 
 void applyLanguage(MainState& s, const WindowCallbacks& window) {
     if (window.applyLanguage) {
-        window.applyLanguage(s.Sprache);
+        window.applyLanguage(s.mainWindow().Sprache());
         return;
     }
-    QString code = languageCode(s.Sprache);
+    QString code = languageCode(s.mainWindow().Sprache());
     try {
         if (!code.isEmpty()) s.loadMessages(code);
     } catch (const Error&) {
         // An unreadable language file leaves the texts as they are; the program starts.
     }
-}
-
-// Start-up steps 6 to 8.
-void finishStartupSettings(MainState& s) {
-    if (s.DateTimePicker2 > s.today() - 7) s.DateTimePicker2 = MainState::kEarliestStartDate;
-    s.LaufMax = s.params.UpDown[spin::kRunsInThousands] * 1000;
-    if (s.ProxyHostEdit.isEmpty()) s.ProxyPortEdit = QStringLiteral("80");
 }
 
 std::vector<SettingName> makeSettingNames() {
@@ -410,7 +431,7 @@ QString languageCode(int sprache) {
 }
 
 QString settingsFileOf(const MainState& state) {
-    return state.settingsFile.isEmpty() ? defaultSettingsFile() : state.settingsFile;
+    return state.settingsFile().isEmpty() ? defaultSettingsFile() : state.settingsFile();
 }
 
 void startupSettings(MainState& state, const WindowCallbacks& window) {
@@ -420,11 +441,11 @@ void startupSettings(MainState& state, const WindowCallbacks& window) {
 void readSettings(MainState& s, const SettingsValues& values, const WindowCallbacks& window) {
     ReadContext c{s, window, std::nullopt};
     const auto read = [&](Group group) { readGroup(c, values, group); };
-    s.sortieren = false;  // the complete check waits until the rows and the controls are filled
+    s.setSortieren(false);  // the complete check waits until the rows and the controls are filled
     read(Group::NeuerSchein);
     // The print offsets get their defaults only inside group A, so a group that ends early leaves them 0.
-    s.TippTop = 0;
-    s.TippLeft = 0;
+    s.slip().setTippTop(0);
+    s.slip().setTippLeft(0);
     read(Group::A);
     read(Group::RadioGroups);
     read(Group::B);
@@ -434,14 +455,13 @@ void readSettings(MainState& s, const SettingsValues& values, const WindowCallba
     s.updateLosnummerCaption();
     read(Group::C);
     read(Group::Browser);
-    s.sortieren = true;
+    s.setSortieren(true);
     // A value of the wrong type ends group D, and the box keeps the maker's address as when it is absent.
-    s.URLEdit = QString::fromLatin1(kMakerWebAddress);
+    s.online().setURLEdit(QString::fromLatin1(kMakerWebAddress));
     read(Group::D);
     read(Group::StartDate);
     read(Group::Servers);
-    finishStartupSettings(s);
-    s.settingsRead = true;
+    s.startupSettingsEnd();
 }
 
 SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int height, int width,
@@ -461,7 +481,7 @@ SettingsValues settingsToWrite(const MainState& state, bool windowNormal, int he
 }
 
 bool writeSettings(const MainState& state, bool windowNormal, int height, int width, QPoint position) {
-    if (!state.settingsRead) return false;
+    if (!state.settingsRead()) return false;
     try {
         return saveSettingsFile(settingsFileOf(state),
                                 settingsToWrite(state, windowNormal, height, width, position));

@@ -19,7 +19,7 @@ ImportPreview previewImport(MainState& state, const QString& text) {
 }
 
 ImportResult importPreviewed(MainState& state, const RecognisedDrawings& read, bool replace) {
-    if (state.updateRunning)
+    if (state.updateRunning())
         throw Error(QStringLiteral(
             "Während die Ziehungen aktualisiert werden, können keine Ziehungen eingelesen werden."));
     ImportResult result = importDrawings(state.history(), read.drawings, replace, false);
@@ -27,8 +27,8 @@ ImportResult importPreviewed(MainState& state, const RecognisedDrawings& read, b
     state.setDateTimePicker1(state.today());
     state.SpeedButton5Click();
     state.SpeedButton2Click();
-    state.statusPanel0 = state.messages.text(kImportedMessage) +
-                         QStringLiteral("%1, %2").arg(result.added).arg(result.replaced);
+    state.statusBar().setPanel0(state.messages().text(kImportedMessage) +
+                                QStringLiteral("%1, %2").arg(result.added).arg(result.replaced));
     return result;
 }
 

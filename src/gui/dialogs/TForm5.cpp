@@ -39,23 +39,40 @@ void TForm5::change(const std::function<void(ko::MainState&)>& operation) {
     showState();
 }
 
+void TForm5::changeSettings(const std::function<void(ko::PrintSettings&)>& edit) {
+    change([&edit](ko::MainState& s) {
+        ko::PrintSettings settings = s.slip().printSettings();
+        edit(settings);
+        s.slip().setPrintSettings(settings);
+    });
+}
+
+void TForm5::changeLot(int j, const std::function<void(ko::JokerLot&)>& edit) {
+    change([j, &edit](ko::MainState& s) {
+        ko::JokerLot lot = s.slip().jokerLots()[j];
+        edit(lot);
+        s.slip().setJokerLot(j, lot);
+    });
+}
+
 void TForm5::bindControls() {
     connect(ui_->CheckBox1, &QCheckBox::toggled, this,
-            [this](bool on) { change([on](ko::MainState& s) { s.printSettings.CheckBox1 = on; }); });
+            [this](bool on) { changeSettings([on](ko::PrintSettings& p) { p.CheckBox1 = on; }); });
     connect(ui_->CheckBox2, &QCheckBox::toggled, this,
-            [this](bool on) { change([on](ko::MainState& s) { s.printSettings.CheckBox2 = on; }); });
+            [this](bool on) { changeSettings([on](ko::PrintSettings& p) { p.CheckBox2 = on; }); });
     connect(ui_->CheckBox5, &QCheckBox::toggled, this,
-            [this](bool on) { change([on](ko::MainState& s) { s.printSettings.CheckBox5 = on; }); });
+            [this](bool on) { changeSettings([on](ko::PrintSettings& p) { p.CheckBox5 = on; }); });
     connect(ui_->UpDown1, &QSpinBox::valueChanged, this,
-            [this](int value) { change([value](ko::MainState& s) { s.printSettings.UpDown1 = value; }); });
+            [this](int value) { changeSettings([value](ko::PrintSettings& p) { p.UpDown1 = value; }); });
     connect(ui_->UpDown2, &QSpinBox::valueChanged, this,
-            [this](int value) { change([value](ko::MainState& s) { s.printSettings.UpDown2 = value; }); });
-    connect(ui_->ComboBox2, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { change([&text](ko::MainState& s) { s.ScheinBild = text; }); });
+            [this](int value) { changeSettings([value](ko::PrintSettings& p) { p.UpDown2 = value; }); });
+    connect(ui_->ComboBox2, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        change([&text](ko::MainState& s) { s.slip().setScheinBild(text); });
+    });
     // A text typed into the list that is none of its entries chooses no entry.
     connect(ui_->ComboBox1, &QComboBox::editTextChanged, this, [this](const QString& text) {
         int entry = ui_->ComboBox1->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        change([entry](ko::MainState& s) { s.printSettings.ComboBox1 = entry; });
+        changeSettings([entry](ko::PrintSettings& p) { p.ComboBox1 = entry; });
     });
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -68,10 +85,10 @@ void TForm5::bindJoker(int joker) {
     QToolButton* lookUpButtons[] = {ui_->SpeedButton3, ui_->SpeedButton4, ui_->SpeedButton6};
     const int j = joker - 1;
     connect(boxes[j], &QCheckBox::toggled, this,
-            [this, j](bool on) { change([j, on](ko::MainState& s) { s.jokerLots[j].enabled = on; }); });
+            [this, j](bool on) { changeLot(j, [on](ko::JokerLot& lot) { lot.enabled = on; }); });
     for (int p = 0; p < 6; ++p)
         connect(digits_[j][p], &QSpinBox::valueChanged, this, [this, j, p](int digit) {
-            change([j, p, digit](ko::MainState& s) { s.jokerLots[j].digits[p] = digit; });
+            changeLot(j, [p, digit](ko::JokerLot& lot) { lot.digits[p] = digit; });
         });
     connect(newButtons[j], &QToolButton::clicked, this, [this, joker] { newLotNumber(joker); });
     connect(lookUpButtons[j], &QToolButton::clicked, this, [this, joker] { lookUpLotNumber(joker); });
@@ -90,18 +107,18 @@ int TForm5::ask(ko::MainState& state, OperationRunner& runner) {
 void TForm5::showState() {
     if (!state_) return;
     const ko::MainState& s = *state_;
-    const ko::PrintSettings& p = s.printSettings;
+    const ko::PrintSettings& p = s.slip().printSettings();
     display::setChecked(ui_->CheckBox1, p.CheckBox1);
     display::setChecked(ui_->CheckBox2, p.CheckBox2);
     display::setChecked(ui_->CheckBox5, p.CheckBox5);
     QCheckBox* boxes[] = {ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox7};
     for (int j = 0; j < 3; ++j) {
-        display::setChecked(boxes[j], s.jokerLots[j].enabled);
-        for (int d = 0; d < 6; ++d) display::setValue(digits_[j][d], s.jokerLots[j].digits[d]);
+        display::setChecked(boxes[j], s.slip().jokerLots()[j].enabled);
+        for (int d = 0; d < 6; ++d) display::setValue(digits_[j][d], s.slip().jokerLots()[j].digits[d]);
     }
     display::setValue(ui_->UpDown1, p.UpDown1);
     display::setValue(ui_->UpDown2, p.UpDown2);
-    display::setEditText(ui_->ComboBox2, s.ScheinBild);
+    display::setEditText(ui_->ComboBox2, s.slip().ScheinBild());
     // The chosen paper entry; none (a text of the user's own, or a stored entry the list does not have) shows
     // no entry of the list.
     QComboBox* paper = ui_->ComboBox1;

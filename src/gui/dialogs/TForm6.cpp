@@ -52,7 +52,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFor
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->BitBtn4, &QPushButton::clicked, this, [this] { change(&ko::NumberChoice::BitBtn4Click); });
     connect(Timer1, &QTimer::timeout, this,
-            [this] { change([this](ko::NumberChoice& c) { c.Timer1Timer(state_->random); }); });
+            [this] { change([this](ko::NumberChoice& c) { c.Timer1Timer(state_->random()); }); });
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
     connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
 }

@@ -43,7 +43,7 @@ void fillUnlockedRows(ko::MainState& state, const std::vector<ko::WheelRow>& row
     state.SpeedButton11Click();
     size_t next = 0;
     for (int r = 0; r < 14 && next < rows.size(); ++r) {
-        if (state.rows[r].locked) continue;
+        if (state.tips().rows[r].locked) continue;
         for (int b = 0; b < 6; ++b) state.setBoxText(r, b, QString::number(rows[next][b]));
         ++next;
     }
@@ -84,12 +84,12 @@ TSystemForm::TSystemForm(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
 
     connect(ui_->FromPoolButton, &QPushButton::clicked, this, [this] {
         if (!state_) return;
-        setChosenNumbers(state_->calculationPool);
+        setChosenNumbers(state_->calculation().calculationPool);
     });
     connect(ui_->FromTipsButton, &QPushButton::clicked, this, [this] {
         if (!state_) return;
         std::vector<int> numbers;
-        for (const ko::TipRow& row : state_->rows)
+        for (const ko::TipRow& row : state_->tips().rows)
             for (const QString& box : row.boxes)
                 if (int n = box.toInt(); n >= 1 && n <= 42) numbers.push_back(n);
         setChosenNumbers(numbers);
@@ -177,7 +177,7 @@ void TSystemForm::showInput() {
     ui_->CalculateButton->setEnabled(valid && !running);
     ui_->StopButton->setEnabled(running);
     ui_->ApplyButton->setEnabled(result_.has_value() && !running);
-    ui_->FromPoolButton->setEnabled(!running && state_ && !state_->calculationPool.empty());
+    ui_->FromPoolButton->setEnabled(!running && state_ && !state_->calculation().calculationPool.empty());
     ui_->FromTipsButton->setEnabled(!running);
     ui_->ClearButton->setEnabled(!running);
     ui_->TSpin->setEnabled(!running);

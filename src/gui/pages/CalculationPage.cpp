@@ -66,7 +66,7 @@ void CalculationPage::MoeglicheReihenClick() {
         counted = true;
     });
     // The count stays beside the button, where the next hint in the status bar does not replace it.
-    if (counted) possibleLines_ = state_.statusPanel1;
+    if (counted) possibleLines_ = state_.statusBar().panel1();
     ui_->MoeglicheReihenZahl->setText(possibleLines_);
 }
 

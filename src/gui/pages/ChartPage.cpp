@@ -49,6 +49,6 @@ void ChartPage::wrapToolBar() {
 }
 
 void ChartPage::showState() {
-    ui_->Chart1->setData(state_.Chart1);
-    display::setDate(ui_->DateTimePicker2, state_.DateTimePicker2);
+    ui_->Chart1->setData(state_.charts().Chart1);
+    display::setDate(ui_->DateTimePicker2, state_.dates().DateTimePicker2);
 }

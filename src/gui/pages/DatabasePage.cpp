@@ -93,10 +93,10 @@ void DatabasePage::BitBtn37Click() {
 }
 
 void DatabasePage::showState() {
-    display::setText(ui_->Label29, state_.Label29);
-    display::setDate(ui_->DateTimePicker1, state_.DateTimePicker1);
-    ui_->BitBtn1->setEnabled(!state_.updateRunning);
-    ui_->BitBtn36->setEnabled(!state_.updateRunning);
+    display::setText(ui_->Label29, state_.shown().Label29);
+    display::setDate(ui_->DateTimePicker1, state_.dates().DateTimePicker1);
+    ui_->BitBtn1->setEnabled(!state_.updateRunning());
+    ui_->BitBtn36->setEnabled(!state_.updateRunning());
     ui_->SpeedButton8->setVisible(state_.updateStopShown());
     parameters_->showState();
 }

@@ -31,7 +31,7 @@ void JokerPage::bindDigitChart() {
     modes_->addButton(ui_->RadioGroup3Item0, 0);
     modes_->addButton(ui_->RadioGroup3Item1, 1);
     connect(modes_, &QButtonGroup::idClicked, this,
-            [this](int index) { runner_.run([this, index] { state_.RadioGroup3 = index; }); });
+            [this](int index) { runner_.run([this, index] { state_.setRadioGroup3(index); }); });
     // The digit position of each button; 7 counts all six digits.
     const std::pair<QAbstractButton*, int> positions[] = {
         {ui_->BitBtn33, 1}, {ui_->BitBtn34, 2}, {ui_->BitBtn32, 3}, {ui_->BitBtn31, 4},
@@ -44,8 +44,8 @@ void JokerPage::bindDigitChart() {
 }
 
 void JokerPage::showState() {
-    display::setText(ui_->Label77, state_.Label77);
-    ui_->Chart2->setData(state_.Chart2);
+    display::setText(ui_->Label77, state_.shown().Label77);
+    ui_->Chart2->setData(state_.charts().Chart2);
     // A language file may have given the group more items than it was designed with.
-    if (QAbstractButton* item = modes_->button(state_.RadioGroup3)) display::setChecked(item, true);
+    if (QAbstractButton* item = modes_->button(state_.charts().RadioGroup3)) display::setChecked(item, true);
 }

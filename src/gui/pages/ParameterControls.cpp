@@ -45,20 +45,22 @@ const Coupling kCouplings[] = {
 
 ParameterControls::ParameterControls(QWidget* root, ko::MainState& state, OperationRunner& runner)
     : QObject(root), state_(state), runner_(runner) {
-    const int lastCheckBox = int(state.params.CheckBox.size()) - 1;
-    const int lastSpinner = int(state.params.UpDown.size()) - 1;
+    const int lastCheckBox = int(state.params().CheckBox.size()) - 1;
+    const int lastSpinner = int(state.params().UpDown.size()) - 1;
     for (QCheckBox* box : root->findChildren<QCheckBox*>())
         if (int n = numberIn(box, QStringLiteral("CheckBox"), lastCheckBox)) bindCheckBox(box, n);
     for (QSpinBox* spinner : root->findChildren<QSpinBox*>())
         if (int n = numberIn(spinner, QStringLiteral("UpDown"), lastSpinner)) bindSpinner(spinner, n);
-    bindRadioGroup(root, QStringLiteral("RadioGroup1"), &ko::Parameters::RadioGroup1);
-    bindRadioGroup(root, QStringLiteral("RadioGroup2"), &ko::Parameters::RadioGroup2);
+    bindRadioGroup(root, QStringLiteral("RadioGroup1"), &ko::Parameters::RadioGroup1,
+                   &ko::MainState::setRadioGroup1);
+    bindRadioGroup(root, QStringLiteral("RadioGroup2"), &ko::Parameters::RadioGroup2,
+                   &ko::MainState::setRadioGroup2);
 }
 
 void ParameterControls::bindCheckBox(QCheckBox* box, int n) {
     checkBoxes_.push_back({box, n});
     connect(box, &QCheckBox::toggled, this,
-            [this, n](bool on) { runner_.run([&] { state_.params.CheckBox[n] = on; }); });
+            [this, n](bool on) { runner_.run([&] { state_.setCheckBox(n, on); }); });
 }
 
 void ParameterControls::bindSpinner(QSpinBox* spinner, int n) {
@@ -69,7 +71,7 @@ void ParameterControls::bindSpinner(QSpinBox* spinner, int n) {
         runner_.run([&] {
             // UpDown7Changing: the budget follows the position the spinner had before the change.
             if (n == 7) state_.UpDown7Changing();
-            state_.params.UpDown[n] = value;
+            state_.setUpDown(n, value);
         });
     });
     // Before the spinner steps on the press, so a handler's new limits already hold for that step. Only the
@@ -97,7 +99,8 @@ bool ParameterControls::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void ParameterControls::bindRadioGroup(QWidget* root, const QString& name, int ko::Parameters::*index) {
+void ParameterControls::bindRadioGroup(QWidget* root, const QString& name, int ko::Parameters::*index,
+                                       void (ko::MainState::*set)(int)) {
     QWidget* box = root->findChild<QWidget*>(name);
     if (!box) return;
     auto* group = new QButtonGroup(box);
@@ -105,15 +108,15 @@ void ParameterControls::bindRadioGroup(QWidget* root, const QString& name, int k
         group->addButton(item, group->buttons().size());
     radioGroups_.push_back({group, index});
     connect(group, &QButtonGroup::idClicked, this,
-            [this, index](int item) { runner_.run([&] { state_.params.*index = item; }); });
+            [this, set](int item) { runner_.run([&] { (state_.*set)(item); }); });
 }
 
 void ParameterControls::showState() {
-    const ko::Parameters& p = state_.params;
+    const ko::Parameters& p = state_.params();
     for (const CheckBoxControl& control : checkBoxes_)
         display::setChecked(control.box, p.CheckBox[control.number]);
     for (const SpinnerControl& control : spinners_) {
-        const ko::SpinnerRange& range = state_.spinners[control.number];
+        const ko::SpinnerRange& range = state_.calculation().spinners[control.number];
         QSignalBlocker blocker(control.spinner);
         control.spinner->setRange(range.Min, range.Max);
         control.spinner->setValue(p.UpDown[control.number]);

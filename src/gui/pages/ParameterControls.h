@@ -46,7 +46,9 @@ private:
 
     void bindCheckBox(QCheckBox* box, int number);
     void bindSpinner(QSpinBox* spinner, int number);
-    void bindRadioGroup(QWidget* root, const QString& name, int ko::Parameters::*index);
+    // The group shows the parameter `index` and changes it through `set`.
+    void bindRadioGroup(QWidget* root, const QString& name, int ko::Parameters::*index,
+                        void (ko::MainState::*set)(int));
 
     ko::MainState& state_;
     OperationRunner& runner_;

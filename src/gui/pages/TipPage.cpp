@@ -161,7 +161,7 @@ void TipPage::bindCalculation() {
 void TipPage::showCalculateCaption() {
     // The search and the analyses stop with this button too.
     if (state_.calculationRunning() || state_.replayRunning()) {
-        QString stop = state_.messages.text(ko::kStopCalculationMessage);
+        QString stop = state_.messages().text(ko::kStopCalculationMessage);
         if (ui_->BitBtn4->text() == stop) return;
         calculateCaption_ = ui_->BitBtn4->text();
         ui_->BitBtn4->setText(stop);
@@ -188,18 +188,18 @@ QAbstractButton& TipPage::printButton() { return *ui_->SpeedButton12; }
 QAbstractButton& TipPage::calculateButton() { return *ui_->BitBtn4; }
 
 void TipPage::showState() {
-    display::setText(ui_->Label35, state_.Label35);
-    ui_->SpeedButton10->setEnabled(!state_.updateRunning);
-    display::setText(ui_->Label13, state_.Label13);
-    display::setText(ui_->Losnummer, state_.LosnummerCaption);
-    display::setTextColour(ui_->Losnummer, display::textColour(state_.LosnummerColour));
+    display::setText(ui_->Label35, state_.shown().Label35);
+    ui_->SpeedButton10->setEnabled(!state_.updateRunning());
+    display::setText(ui_->Label13, state_.shown().Label13);
+    display::setText(ui_->Losnummer, state_.tips().LosnummerCaption);
+    display::setTextColour(ui_->Losnummer, display::textColour(state_.tips().LosnummerColour));
     parameters_->showState();
     showCalculateCaption();
     for (int r = 0; r < 14; ++r) showRow(r);
 }
 
 void TipPage::showRow(int r) {
-    const ko::TipRow& row = state_.rows[r];
+    const ko::TipRow& row = state_.tips().rows[r];
     RowWidgets& w = rows_[r];
     for (int b = 0; b < 6; ++b) {
         display::setText(w.boxes[b], row.boxes[b]);
