@@ -63,3 +63,7 @@ Wczytano: %1
 Losowania dostarczone z programem: %1, %2–%3. Nowsze: „Serwer:” w Opcjach internetowych lub orakel import-csv
 Nie można zapisać: 
 '%1' nie jest prawidłową liczbą całkowitą
+Plik losowań %1 jest właśnie zapisywany przez inny program; spróbuj ponownie później
+Plik %1 jest większy niż %2 i nie zostanie wczytany
+Waga „%1” liczby %2 nie jest liczbą całkowitą
+Przy wadze %1 liczby %2 lista miałaby ponad 100000 pozycji

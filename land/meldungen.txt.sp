@@ -63,3 +63,7 @@ Cargado: %1
 %1 sorteos incluidos con el programa, %2–%3. Más recientes: «Servidor:» en Opciones de Internet, o orakel import-csv
 No se pudo escribir: 
 '%1' no es un número entero válido
+Otro programa está escribiendo el archivo de sorteos %1; inténtelo de nuevo más tarde
+El archivo %1 supera %2 y no se lee
+El peso "%1" del número %2 no es un número entero
+Con el peso %1 del número %2 la lista tendría más de 100000 entradas

@@ -313,6 +313,9 @@ void TipFilesTest::failuresReadInTheInterfaceLanguage_data() {
     QTest::newRow("a print-out with an empty box, English") << "Englisch1"
                                                             << "print-out"
                                                             << "'' is not a valid integer value: 2. ";
+    QTest::newRow("a tip file over 1 MiB, Russian") << "Russisch1"
+                                                    << "load a large file"
+                                                    << "Файл %1 больше 1 MiB";
 }
 
 void TipFilesTest::failuresReadInTheInterfaceLanguage() {
@@ -328,7 +331,9 @@ void TipFilesTest::failuresReadInTheInterfaceLanguage() {
     FileAnswer answer;
     answer.path = path;
     answerFileDialogs(f, answer);
-    if (failure == QStringLiteral("load"))
+    if (failure == QStringLiteral("load a large file"))
+        kotest::writeFile(path, QByteArray((1 << 20) + 1, '1'));
+    if (failure.startsWith(QStringLiteral("load")))
         QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
     if (failure == QStringLiteral("save"))
         QTest::mouseClick(f.find<QToolButton>("SpeedButton15"), Qt::LeftButton);

@@ -11,7 +11,7 @@
 namespace ko {
 
 // The messages the program reads: every line below kMessageCount but those messageIsRead leaves out.
-inline constexpr int kMessageCount = 65;
+inline constexpr int kMessageCount = 69;
 bool messageIsRead(int number);
 
 // One line per problem of the master file `master` and of the files of each code (the master alone for a

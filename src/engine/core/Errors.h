@@ -11,8 +11,9 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     // The same failure with its sentence in the message list too, for the windows' interface language:
-    // message `number` with `subject` in its place holder (after it when it has none), then the cause in
-    // `detail`, the system's own words. `message` stays what orakel prints.
+    // message `number` with `subject` in its place holder %1 (after it when it has none), and `detail` (the
+    // cause in the system's own words, or a second value) in %2, or after the sentence when it has no %2.
+    // `message` stays what orakel prints.
     Error(const QString& message, int number, const QString& subject, const QString& detail = {})
         : Error(message) {
         number_ = number;
@@ -31,10 +32,16 @@ private:
 };
 
 // The message list's sentences of the failures that have one: a file that cannot be read (its path follows)
-// or written, a text that is no whole number (in the place holder).
+// or written, a text that is no whole number (in the place holder), the history written by another program
+// (its path in the place holder), a file too large to read (its path, then the limit), a weight of the number
+// choice that is no whole number or makes the list too long (the weight, then the number).
 inline constexpr int kNotReadMessage = 56;
 inline constexpr int kNotWrittenMessage = 63;
 inline constexpr int kNoIntegerMessage = 64;
+inline constexpr int kHistoryBusyMessage = 65;
+inline constexpr int kTooLargeMessage = 66;
+inline constexpr int kWeightNotWholeMessage = 67;
+inline constexpr int kWeightTooLargeMessage = 68;
 
 // A file could not be read, written or replaced.
 class FileError : public Error {

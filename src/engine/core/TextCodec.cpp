@@ -118,7 +118,8 @@ FileError tooLarge(const QString& path, const QString& fileKind, qint64 maxSize)
     QString limit = maxSize % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(maxSize >> 20)
                                              : QStringLiteral("%1 Bytes").arg(maxSize);
     return FileError(
-        QStringLiteral("%1 \"%2\" ist größer als %3 und wird nicht gelesen.").arg(fileKind, path, limit));
+        QStringLiteral("%1 \"%2\" ist größer als %3 und wird nicht gelesen.").arg(fileKind, path, limit),
+        kTooLargeMessage, QDir::toNativeSeparators(path), limit);
 }
 
 // A file opened for reading that is known to be a regular file of at most the allowed size. The name is

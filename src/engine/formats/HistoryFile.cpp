@@ -89,7 +89,8 @@ public:
             ::close(fd_);
             throw FileError(QStringLiteral("Die Ziehungsdatei \"%1\" wird gerade von einem anderen Programm "
                                            "geschrieben; bitte später noch einmal versuchen.")
-                                .arg(historyPath));
+                                .arg(historyPath),
+                            kHistoryBusyMessage, QDir::toNativeSeparators(historyPath));
         }
     }
     ~WriterLock() { ::close(fd_); }
@@ -131,12 +132,14 @@ std::vector<uint8_t> toBytes(const std::vector<TZiehung>& records) {
 }
 
 FileError tooLarge(const QString& path, int64_t size) {
+    const QString limit = QStringLiteral("%1 MiB").arg(HistoryFile::kMaxSize >> 20);
     return FileError(
         QStringLiteral("Die Datei \"%1\" ist %2 MiB groß und wird nicht gelesen: eine Ziehungsdatei "
-                       "hat höchstens %3 MiB (hundert Jahre Ziehungen sind 250 KB).")
+                       "hat höchstens %3 (hundert Jahre Ziehungen sind 250 KB).")
             .arg(path)
             .arg((size + (1 << 20) - 1) >> 20)
-            .arg(HistoryFile::kMaxSize >> 20));
+            .arg(limit),
+        kTooLargeMessage, QDir::toNativeSeparators(path), limit);
 }
 
 // Reads the file's whole `unit`-byte pieces in chunks, handing each chunk to `take`, so the file is never

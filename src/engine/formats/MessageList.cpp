@@ -16,8 +16,9 @@ void MessageList::setLines(QStringList lines) {
 QString MessageList::failureText(const Error& error) const {
     QString sentence = text(error.messageNumber());
     if (sentence.isEmpty()) return error.message();
-    QString shown =
-        sentence.contains(QLatin1String("%1")) ? sentence.arg(error.subject()) : sentence + error.subject();
+    QString shown = sentence.contains(QLatin1String("%1")) ? sentence : sentence + QStringLiteral("%1");
+    if (sentence.contains(QLatin1String("%2"))) return shown.arg(error.subject(), error.detail());
+    shown = shown.arg(error.subject());
     if (!error.detail().isEmpty()) shown += QStringLiteral(": ") + error.detail();
     return shown;
 }

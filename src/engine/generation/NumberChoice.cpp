@@ -100,14 +100,16 @@ NumberPool NumberChoice::poolFromWeights() const {
         if (!w)
             throw Error(QStringLiteral("Die Gewichtung \"%1\" der Zahl %2 ist keine ganze Zahl.")
                             .arg(weight[n])
-                            .arg(n));
+                            .arg(n),
+                        kWeightNotWholeMessage, weight[n], QString::number(n));
         int copies = *w == 0 ? 1 : std::max(*w, 0);
         if (qint64(pool.size()) + copies > kMaxPoolEntries)
             throw Error(
                 QStringLiteral("Mit der Gewichtung %1 der Zahl %2 hätte die Liste mehr als %3 Einträge.")
                     .arg(weight[n])
                     .arg(n)
-                    .arg(kMaxPoolEntries));
+                    .arg(kMaxPoolEntries),
+                kWeightTooLargeMessage, weight[n], QString::number(n));
         pool.insert(pool.end(), copies, n);
     }
     return pool;
