@@ -492,6 +492,8 @@ Anuluj
 
 Wydruk kuponu
 
+Zapisz jako PDF
+Zapisz jako PDF (Ctrl+S)
 Wybierz skrypt przekazujący liczby
 
 Plik skryptu Brandlof

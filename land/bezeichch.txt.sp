@@ -492,6 +492,8 @@ Cancelar
 
 Impresión del boleto
 
+Guardar como PDF
+Guardar como PDF (Ctrl+S)
 Elija el script que entrega los números
 
 Archivo de script Brandlof

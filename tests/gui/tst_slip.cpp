@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ProgramWindows.h"
 #include "QtLanguage.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5.h"
@@ -98,6 +99,7 @@ private slots:
     void okTakesTheSettingsAndShowsThePreview();
     void aSecondPrintShowsItsOwnPage();
     void thePdfIsProposedAmongTheDocumentsAndNamed();
+    void thePreviewsKeysSaveAndPrintThePage();
     void theAbortButtonKeepsTheOffsets();
     void thePrinterButtonPrintsOnThePaperChosen();
     void aPrintThatCannotBeWrittenIsReported();
@@ -180,7 +182,7 @@ void SlipTest::okTakesTheSettingsAndShowsThePreview() {
         child<QComboBox>(d, "ComboBox2")->setCurrentIndex(1);
         whenShown<TForm4>([&](TForm4* preview) {
             layout = preview->printer()->pageLayout();
-            preview->findChild<QAction*>(QStringLiteral("SavePdf"))->trigger();
+            preview->findChild<QToolButton*>(QStringLiteral("SavePdf"))->click();
             preview->close();
         });
         child<QPushButton>(d, "BitBtn2")->click();
@@ -223,7 +225,7 @@ void SlipTest::thePdfIsProposedAmongTheDocumentsAndNamed() {
     for (int print = 0; print < 2; ++print) {
         whenShown<TForm5>([&](TForm5* d) {
             whenShown<TForm4>([&](TForm4* preview) {
-                preview->findChild<QAction*>(QStringLiteral("SavePdf"))->trigger();
+                preview->findChild<QToolButton*>(QStringLiteral("SavePdf"))->click();
                 preview->close();
             });
             child<QPushButton>(d, "BitBtn2")->click();
@@ -237,6 +239,45 @@ void SlipTest::thePdfIsProposedAmongTheDocumentsAndNamed() {
     QCOMPARE(asked, QStringList({documents, proposed, QDir(pdfs).absolutePath(), proposed}));
     QVERIFY(kotest::readFile(pdfs + QStringLiteral("/schein.pdf")).startsWith("%PDF"));
     QCOMPARE(f.find<QLabel>("StatusPanel0")->text(), QStringLiteral("Gespeichert: schein.pdf"));
+    QVERIFY(f.messages.isEmpty());
+}
+
+// From the print settings on, the keyboard alone reaches a PDF: Return takes the settings, Ctrl+S in the
+// preview saves the page, Ctrl+P prints it (here to a PDF file). The hints name the keys, in English too.
+void SlipTest::thePreviewsKeysSaveAndPrintThePage() {
+    FormFixture f;
+    createDialogs(*f.form);  // as the program does before its first message
+    QVERIFY(f.start());
+    f.find<QAction>("Englisch1")->trigger();
+    fillRows(f);
+    QStringList written;
+    f.form->host().fileHook = [&](QFileDialog&) {
+        written << f.home.filePath(QStringLiteral("key%1.pdf").arg(written.size()));
+        return std::optional<QString>(written.last());
+    };
+    QStringList hints;
+    auto pressIn = [](QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window, key, modifiers);
+    };
+    whenShown<TForm5>([&](TForm5* d) {
+        whenShown<TForm4>([&](TForm4* preview) {
+            hints << preview->findChild<QToolButton*>(QStringLiteral("SavePdf"))->toolTip()
+                  << printerButton(preview)->toolTip();
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);  // "Print to File (PDF)"
+            pressIn(preview, Qt::Key_S, Qt::ControlModifier);
+            QTimer::singleShot(0, preview, [&, preview] {
+                if (preview->isVisible()) pressIn(preview, Qt::Key_P, Qt::ControlModifier);
+                QTimer::singleShot(0, preview, &QDialog::reject);  // should the print have failed
+            });
+        });
+        pressIn(d, Qt::Key_Return);
+    });
+    clickPrint(f);
+    QCOMPARE(hints, QStringList({"Save as PDF (Ctrl+S)", "Print (Ctrl+P)"}));
+    QCOMPARE(written.size(), 2);
+    for (const QString& pdf : written) QVERIFY2(kotest::readFile(pdf).startsWith("%PDF"), qPrintable(pdf));
     QVERIFY(f.messages.isEmpty());
 }
 

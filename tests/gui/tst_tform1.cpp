@@ -486,7 +486,7 @@ void TForm1Test::theJokerArrowsStayWhereTheyAre() {
 void TForm1Test::fixedDialogsHaveNoMaximiseButton() {
     FormFixture f;
     createDialogs(*f.form);
-    for (const char* name : {"Form3", "Form5", "Form6", "HKSForm"}) {
+    for (const char* name : {"Form3", "Form5", "Form6", "HKSForm", "AboutForm"}) {
         auto* dialog = f.form->findChild<QDialog*>(QLatin1String(name));
         QVERIFY2(dialog, name);
         QVERIFY2(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint), name);

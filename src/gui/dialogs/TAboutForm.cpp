@@ -3,12 +3,12 @@
 
 #include <QDir>
 
+#include "DialogFrame.h"
 #include "ui_TAboutForm.h"
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TAboutForm>()) {
     ui_->setupUi(this);
-    // Its content has a fixed layout: a title, a close button and no maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialogframe::fixedLayout(this);
     ui_->VersionValue->setText(QStringLiteral(KUGEL_VERSION));
     connect(ui_->CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -14,32 +16,70 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "GuiHost.h"
 #include "SlipRender.h"
 #include "core/Errors.h"
+
+namespace {
+
+// Qt names the buttons of its preview once, when the dialog is made, and in the language of that moment. The
+// texts it makes them with (its translation context's source texts) let them follow a later language.
+constexpr const char* kQtContext = "QPrintPreviewDialog";
+constexpr const char* kQtButtons[] = {
+    "First page",       "Fit page",  "Fit width",         "Landscape",
+    "Last page",        "Next page", "Page setup",        "Portrait",
+    "Previous page",    "Print",     "Show facing pages", "Show overview of all pages",
+    "Show single page", "Zoom in",   "Zoom out"};
+constexpr const char* kSourceText = "qtSourceText";
+
+void rememberSourceTexts(const QList<QAction*>& actions) {
+    for (QAction* action : actions)
+        for (const char* source : kQtButtons)
+            if (action->text() == QCoreApplication::translate(kQtContext, source))
+                action->setProperty(kSourceText, QLatin1String(source));
+}
+
+}  // namespace
 
 TForm4::TForm4(QWidget* parent) : QPrintPreviewDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Druck des Lottoscheines"));
     printer()->setFullPage(true);  // positions count from the paper's corner
     connect(this, &QPrintPreviewDialog::paintRequested, this, &TForm4::paint);
-    savePdf_ = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                           QStringLiteral("Als PDF speichern"), this);
+    // The program's own button beside Qt's, a control with its texts in the language files. The usual keys
+    // save and print the page shown, so the slip reaches a PDF by the keyboard alone; the hints name them.
+    savePdf_ = new QToolButton(this);
     savePdf_->setObjectName(QStringLiteral("SavePdf"));
-    connect(savePdf_, &QAction::triggered, this, &TForm4::saveAsPdf);
+    savePdf_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    savePdf_->setText(QStringLiteral("Als PDF speichern"));
+    savePdf_->setToolTip(QStringLiteral("Als PDF speichern (Strg+S)"));
+    savePdf_->setAutoRaise(true);
+    connect(savePdf_, &QToolButton::clicked, this, &TForm4::saveAsPdf);
+    // The key works wherever the focus is, also while the tool bar has no room to show the button.
+    auto* saveKey = new QAction(this);
+    saveKey->setObjectName(QStringLiteral("SavePdfKey"));
+    saveKey->setShortcut(QKeySequence::Save);
+    addAction(saveKey);
+    connect(saveKey, &QAction::triggered, this, &TForm4::saveAsPdf);
     // The page the preview shows, also after its orientation or page set-up buttons, is the page printed.
     if (auto* preview = findChild<QPrintPreviewWidget*>())
         connect(preview, &QPrintPreviewWidget::previewChanged, this,
                 [this] { pageLayout_ = printer()->pageLayout(); });
     if (auto* toolBar = findChild<QToolBar*>()) {
+        rememberSourceTexts(toolBar->actions());
         // The printer button prints through printSlip; the other buttons stay Qt's.
         for (QAction* action : toolBar->actions())
             if (disconnect(action, SIGNAL(triggered(bool)), this, SLOT(_q_print()))) {
                 connect(action, &QAction::triggered, this, &TForm4::printSlip);
+                action->setShortcut(QKeySequence::Print);
+                print_ = action;
+                nameThePrintKey();
                 break;
             }
-        toolBar->addAction(savePdf_);
+        savePdf_->setIconSize(toolBar->iconSize());
+        toolBar->addWidget(savePdf_);
     }
 }
 
@@ -53,6 +93,25 @@ void TForm4::QuickRep1Preview(const ko::SlipPage& page, const QImage& picture, G
     if (auto* preview = findChild<QPrintPreviewWidget*>()) preview->updatePreview();
     exec();
     host_ = nullptr;
+}
+
+void TForm4::changeEvent(QEvent* event) {
+    QPrintPreviewDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    if (auto* toolBar = findChild<QToolBar*>())
+        for (QAction* action : toolBar->actions()) {
+            QByteArray source = action->property(kSourceText).toString().toLatin1();
+            if (!source.isEmpty())
+                action->setText(QCoreApplication::translate(kQtContext, source.constData()));
+        }
+    nameThePrintKey();
+}
+
+// Qt's printer button names its key in its tool tip, in the language in effect.
+void TForm4::nameThePrintKey() {
+    if (!print_) return;
+    print_->setToolTip(QStringLiteral("%1 (%2)").arg(print_->text().remove(u'&'),
+                                                     print_->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TForm4::paint(QPrinter* printer) {

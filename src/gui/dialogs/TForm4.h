@@ -12,6 +12,7 @@
 
 class GuiHost;
 class QAction;
+class QToolButton;
 
 class TForm4 : public QPrintPreviewDialog {
     Q_OBJECT
@@ -27,8 +28,13 @@ public:
     // The name the PDF dialogs propose: "Schein-" and today's date.
     static QString proposedPdfName();
 
+protected:
+    // A language chosen after the dialog was made reaches Qt's own buttons too.
+    void changeEvent(QEvent* event) override;
+
 private:
     void paint(QPrinter* printer);
+    void nameThePrintKey();
     // The preview's printer button: the printer is chosen as Qt's preview chooses it (the print dialog, or
     // the file of a PDF printer), then the job is printed on the page the preview shows, whatever paper the
     // chosen printer came with.
@@ -40,5 +46,6 @@ private:
     QPageLayout pageLayout_;  // the page the preview shows
     QImage picture_;
     GuiHost* host_ = nullptr;
-    QAction* savePdf_ = nullptr;
+    QToolButton* savePdf_ = nullptr;
+    QAction* print_ = nullptr;  // Qt's printer button, which prints through printSlip
 };
