@@ -1,7 +1,9 @@
 // Message boxes, questions and sounds for the engine.
 #include "GuiHost.h"
 
+#include <QAbstractItemView>
 #include <QAudioDevice>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -67,6 +69,10 @@ std::optional<QString> GuiHost::askFileName(QFileDialog& dialog, const QString& 
         chosen = fileHook(dialog);
     else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().constFirst();
+    // Return on a name typed whole closes Qt's dialog but leaves the list of the names that complete it on
+    // the screen, over the window, where it takes the next keys. The dialog stays for the next use.
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+        if (completer->popup()->isVisible()) completer->popup()->hide();
     if (chosen && folder.isEmpty()) lastFolder_ = QFileInfo(*chosen).absolutePath();
     return chosen;
 }

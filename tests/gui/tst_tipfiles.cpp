@@ -1,7 +1,9 @@
 // Tip files, the print-out, drawings entered and deleted by hand, the Replay number and "D FILE" at start-up.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <optional>
 
 #include "dialogs/TForm3.h"
+#include "formats/TipFile.h"
 #include "support/FileFaults.h"
 #include "support/StatePreset.h"
 #include "support/gui/GuiFixture.h"
@@ -108,6 +111,7 @@ private slots:
     void startedWithDAndATipFileLoadsItAndEnds();
     void aLowerCaseDStartsNormally();
     void theUsualKeysLoadSavePrintAndClose();
+    void aNameTypedIntoTheFileDialogLeavesNoListBehind();
 
 private:
     guitest::UrlCatcher catcher_;
@@ -523,6 +527,33 @@ void TipFilesTest::theUsualKeysLoadSavePrintAndClose() {
     press(Qt::Key_Q);
     QCOMPARE(closing.count(), 1);
     QVERIFY(!f.form->isVisible());
+}
+
+// Typing the name of a tip file into the file dialog shows the names that begin so; Return takes the name
+// and loads the file, and the list of names goes with the dialog rather than staying over the window, where
+// it would take the next keys.
+void TipFilesTest::aNameTypedIntoTheFileDialogLeavesNoListBehind() {
+    FormFixture f;
+    QVERIFY(f.start());
+    typeRow(f, 0, {"3", "12", "17", "25", "33", "41"}, "4");
+    ko::saveTipFile(f.state().tips().rows, f.home.filePath(QStringLiteral("meine.hlt")));
+    f.find<QToolButton>("SpeedButton11")->click();
+    QPointer<QAbstractItemView> list;
+    guitest::whenShown<QFileDialog>([&list](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("meine.hlt"));
+        list = name->completer()->popup();
+        if (QTest::qWaitFor([&list] { return list->isVisible(); }, 5000))
+            QTest::keyClick(list, Qt::Key_Return);
+        else
+            dialog->reject();
+    });
+    QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    QCOMPARE(rowShown(f, 0), QStringLiteral("3 12 17 25 33 41 4"));
+    QVERIFY(list);
+    QVERIFY(!list->isVisible());
+    QVERIFY(f.messages.isEmpty());
 }
 
 QTEST_MAIN(TipFilesTest)
