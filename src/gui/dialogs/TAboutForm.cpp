@@ -2,6 +2,7 @@
 #include "dialogs/TAboutForm.h"
 
 #include <QDir>
+#include <QLayout>
 
 #include "DialogFrame.h"
 #include "ui_TAboutForm.h"
@@ -9,6 +10,8 @@
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TAboutForm>()) {
     ui_->setupUi(this);
     dialogframe::fixedLayout(this);
+    // Its size follows its texts (the language's, the paths'); there is nothing to enlarge.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui_->VersionValue->setText(QStringLiteral(KUGEL_VERSION));
     connect(ui_->CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
