@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -529,9 +530,9 @@ void TipFilesTest::theUsualKeysLoadSavePrintAndClose() {
     QVERIFY(!f.form->isVisible());
 }
 
-// Typing the name of a tip file into the file dialog shows the names that begin so; Return takes the name
-// and loads the file, and the list of names goes with the dialog rather than staying over the window, where
-// it would take the next keys.
+// Typing the beginning of a tip file's name into the file dialog shows the names that begin so; Down and
+// Return take the name and load the file, and the list of names goes with the dialog rather than staying over
+// the window, where it would take the next keys.
 void TipFilesTest::aNameTypedIntoTheFileDialogLeavesNoListBehind() {
     FormFixture f;
     QVERIFY(f.start());
@@ -539,19 +540,26 @@ void TipFilesTest::aNameTypedIntoTheFileDialogLeavesNoListBehind() {
     ko::saveTipFile(f.state().tips().rows, f.home.filePath(QStringLiteral("meine.hlt")));
     f.find<QToolButton>("SpeedButton11")->click();
     QPointer<QAbstractItemView> list;
-    guitest::whenShown<QFileDialog>([&list](QFileDialog* dialog) {
+    const QString folder = QDir(f.home.path()).absolutePath();
+    guitest::whenShown<QFileDialog>([&list, &folder](QFileDialog* dialog) {
+        // The names complete once the dialog has read the folder, which it does in the background.
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        const bool read = QTest::qWaitFor(
+            [files, &folder] { return files && files->rowCount(files->index(folder)) > 0; }, 10000);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         name->setFocus();
-        QTest::keyClicks(name, QStringLiteral("meine.hlt"));
+        QTest::keyClicks(name, QStringLiteral("mein"));
         list = name->completer()->popup();
-        if (QTest::qWaitFor([&list] { return list->isVisible(); }, 5000))
+        if (read && QTest::qWaitFor([&list] { return list->isVisible(); }, 10000)) {
+            QTest::keyClick(list, Qt::Key_Down);
             QTest::keyClick(list, Qt::Key_Return);
-        else
+        } else {
             dialog->reject();
+        }
     });
     QTest::mouseClick(f.find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+    QVERIFY2(list, "the dialog offered no names");
     QCOMPARE(rowShown(f, 0), QStringLiteral("3 12 17 25 33 41 4"));
-    QVERIFY(list);
     QVERIFY(!list->isVisible());
     QVERIFY(f.messages.isEmpty());
 }

@@ -70,31 +70,32 @@ struct MirroredParts {
     Parameters& params;
 };
 
-// The run's events written into the main state, each followed by the window's repaint.
-CalculationEvents mirroredEvents(const MirroredParts& s, const CalculationHooks& hooks) {
+// The run's events written into the main state, each followed by the window's repaint. The events keep the
+// parts' references themselves: they outlive the call that makes them.
+CalculationEvents mirroredEvents(MirroredParts s, const CalculationHooks& hooks) {
     const auto changed = [&hooks] {
         if (hooks.changed) hooks.changed();
     };
     CalculationEvents events;
     events.attempt = hooks.attempt;
     events.chooseNumbers = hooks.chooseNumbers;
-    events.status = [&s, changed](const QString& text) {
+    events.status = [s, changed](const QString& text) {
         s.state.statusBar().setPanel1(text);
         changed();
     };
-    events.chart = [&s, changed](const ChartData& chart) {
+    events.chart = [s, changed](const ChartData& chart) {
         s.charts.Chart1.show(chart);
         changed();
     };
-    events.page = [&s, changed](const QString& page) {
+    events.page = [s, changed](const QString& page) {
         s.state.requestPage(page);
         changed();
     };
-    events.rowsChanged = [&s, changed](const std::array<TipRow, 14>& rows) {
+    events.rowsChanged = [s, changed](const std::array<TipRow, 14>& rows) {
         s.tips.rows = rows;
         changed();
     };
-    events.parametersChanged = [&s, changed](const Parameters& p) {
+    events.parametersChanged = [s, changed](const Parameters& p) {
         TemporaryControls(p).applyTo(s.params);
         changed();
     };
