@@ -13,7 +13,7 @@ InternetPage::InternetPage(ko::MainState& state, OperationRunner& runner, QWidge
 
     const auto bind = [this](QLineEdit* edit, auto set) {
         connect(edit, &QLineEdit::textChanged, this,
-                [this, set](const QString& text) { runner_.run([&] { set(state_, text); }); });
+                [this, set](const QString& text) { runner_.run([this, set, &text] { set(state_, text); }); });
     };
     bind(ui_->ProxyHostEdit, [](ko::MainState& s, const QString& t) { s.online().setProxyHostEdit(t); });
     bind(ui_->ProxyPortEdit, [](ko::MainState& s, const QString& t) { s.online().setProxyPortEdit(t); });

@@ -52,9 +52,9 @@ ParameterControls::ParameterControls(QWidget* root, ko::MainState& state, Operat
     for (QSpinBox* spinner : root->findChildren<QSpinBox*>())
         if (int n = numberIn(spinner, QStringLiteral("UpDown"), lastSpinner)) bindSpinner(spinner, n);
     bindRadioGroup(root, QStringLiteral("RadioGroup1"), &ko::Parameters::RadioGroup1,
-                   &ko::MainState::setRadioGroup1);
+                   [](ko::MainState& s, int item) { s.setRadioGroup1(item); });
     bindRadioGroup(root, QStringLiteral("RadioGroup2"), &ko::Parameters::RadioGroup2,
-                   &ko::MainState::setRadioGroup2);
+                   [](ko::MainState& s, int item) { s.setRadioGroup2(item); });
 }
 
 void ParameterControls::bindCheckBox(QCheckBox* box, int n) {
@@ -100,7 +100,7 @@ bool ParameterControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ParameterControls::bindRadioGroup(QWidget* root, const QString& name, int ko::Parameters::*index,
-                                       void (ko::MainState::*set)(int)) {
+                                       void (*set)(ko::MainState&, int)) {
     QWidget* box = root->findChild<QWidget*>(name);
     if (!box) return;
     auto* group = new QButtonGroup(box);
@@ -108,7 +108,7 @@ void ParameterControls::bindRadioGroup(QWidget* root, const QString& name, int k
         group->addButton(item, group->buttons().size());
     radioGroups_.push_back({group, index});
     connect(group, &QButtonGroup::idClicked, this,
-            [this, set](int item) { runner_.run([&] { (state_.*set)(item); }); });
+            [this, set](int item) { runner_.run([this, set, item] { set(state_, item); }); });
 }
 
 void ParameterControls::showState() {

@@ -48,7 +48,7 @@ private:
     void bindSpinner(QSpinBox* spinner, int number);
     // The group shows the parameter `index` and changes it through `set`.
     void bindRadioGroup(QWidget* root, const QString& name, int ko::Parameters::*index,
-                        void (ko::MainState::*set)(int));
+                        void (*set)(ko::MainState&, int));
 
     ko::MainState& state_;
     OperationRunner& runner_;
