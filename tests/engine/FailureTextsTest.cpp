@@ -15,6 +15,7 @@
 #include "formats/MessageList.h"
 #include "generation/NumberChoice.h"
 #include "generation/NumberPool.h"
+#include "support/ReplayTestSupport.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -29,6 +30,12 @@ MessageList shippedMessages(const char* code) {
         messages.loadFile(QStringLiteral(KUGEL_PROJECT_LAND "/meldungen.txt.") + QLatin1String(code)));
     return messages;
 }
+
+// A host that words failures from the English list, as the window words them from the interface language's.
+struct EnglishHost : QuietHost {
+    MessageList list = shippedMessages("en");
+    QString failureText(const Error& error) const override { return list.failureText(error); }
+};
 
 // The failure the step raises; an error without a sentence when it raises none.
 Error failureOf(const std::function<void()>& step) {
@@ -133,4 +140,21 @@ TEST(FailureTexts, TheEnginesFailuresReadInEveryLanguage) {
         EXPECT_TRUE(
             shippedMessages(code).text(kWeightTooLargeMessage).contains(QString::number(kMaxPoolEntries)))
             << code;
+}
+
+// A threshold or a seed typed into an input box that is no whole number names the box in the sentence.
+TEST(FailureTexts, AnAnswerThatIsNoWholeNumberNamesItsBox) {
+    kotest::BasicFixture<EnglishHost> f(kotest::juneHistory());
+    f.state.setMessages(shippedMessages("en"));
+    const Error threshold =
+        failureOf([&] { f.state.SpeedButton4Click(kotest::answer(QStringLiteral("six"))); });
+    EXPECT_TRUE(threshold.message().startsWith("\"six\" ist keine ganze Zahl"))
+        << threshold.message().toStdString();
+    EXPECT_EQ(f.host.failureText(threshold).toStdString(),
+              "'six' is not a valid integer value: Hit threshold");
+
+    f.evaluate(QDate(2021, 6, 5));
+    f.state.BitBtn9Click(kotest::answer(QStringLiteral("abc")));
+    EXPECT_EQ(f.host.messages.join(u'|').toStdString(),
+              "The parameter analysis failed\n\n'abc' is not a valid integer value: Seed");
 }

@@ -45,7 +45,8 @@ int askThreshold(const InputBox& inputBox, const QString& caption, const QString
     auto threshold = toInt(answer);
     if (!threshold)
         throw Error(QStringLiteral("\"%1\" ist keine ganze Zahl: die Trefferzahl muss eine ganze Zahl sein.")
-                        .arg(answer.trimmed()));
+                        .arg(answer.trimmed()),
+                    kNoIntegerMessage, answer.trimmed(), caption);
     return *threshold;
 }
 
@@ -169,7 +170,9 @@ AnalysisReport MainState::BitBtn9Click(const InputBox& inputBox, const ReplayHoo
 AnalysisReport MainState::parameterAnalysis(double chosenDate, const QString& seedAnswer,
                                             const ReplayHooks& hooks) {
     auto seed = toInt(seedAnswer);
-    if (!seed) throw Error(QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(seedAnswer.trimmed()));
+    if (!seed)
+        throw Error(QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(seedAnswer.trimmed()),
+                    kNoIntegerMessage, seedAnswer.trimmed(), messages_.text(kSeedLabel));
     random_.seed(static_cast<uint32_t>(*seed));
     statusBar_.setPanel1(messages_.text(kSeedLabel) + u' ' + QString::number(*seed));
     ReplayScope scope(running_.replay, running_.replayStopRequested);
