@@ -141,11 +141,8 @@ void applyJokerBoxes(ko::MainState& s, Args& args) {
     static const QRegularExpression list(QStringLiteral("^[1-3](,[1-3])*$"));
     if (*value != QLatin1String("none") && !list.match(*value).hasMatch())
         throw UsageError(QStringLiteral("--joker takes none or a list of 1, 2, 3 such as 1,3"));
-    for (int j = 0; j < 3; ++j) {
-        ko::JokerLot lot = s.slip().jokerLots()[j];
-        lot.enabled = value->split(u',').contains(QString::number(j + 1));
-        s.slip().setJokerLot(j, lot);
-    }
+    for (int j = 0; j < 3; ++j)
+        s.slip().setJokerEnabled(j, value->split(u',').contains(QString::number(j + 1)));
 }
 
 void applyDrawingDays(ko::MainState& s, Args& args) {

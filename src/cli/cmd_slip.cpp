@@ -115,9 +115,7 @@ int runLotLookup(const GlobalOptions& options, Args& args) {
         throw UsageError(QStringLiteral("lot-lookup takes one lot number of six digits"));
     auto engine = startEngine(options);
     ko::MainState& s = *engine->state;
-    ko::JokerLot lot = s.slip().jokerLots()[j - 1];
-    for (int p = 0; p < 6; ++p) lot.digits[p] = positional.first()[p].digitValue();
-    s.slip().setJokerLot(j - 1, lot);
+    for (int p = 0; p < 6; ++p) s.slip().setJokerDigit(j - 1, p, positional.first()[p].digitValue());
     out(s.lookUpJokerLot(j));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 
 #include "core/Errors.h"
 #include "core/TextCodec.h"
@@ -125,21 +126,23 @@ TEST(FailureTexts, TheEnginesFailuresReadInEveryLanguage) {
         {tooHeavy, "Mit der Gewichtung 100001 der Zahl 5 hätte die Liste mehr als 100000 Einträge.",
          "With the weight 100001 of number 5 the list would have more than 100000 entries"},
     };
+    std::map<QString, MessageList> lists;
+    for (const char* code : kCodes) lists[QLatin1String(code)] = shippedMessages(code);
     for (const Case& c : cases) {
         EXPECT_TRUE(c.error.message().startsWith(c.german)) << c.error.message().toStdString();
-        EXPECT_EQ(shippedMessages("en").failureText(c.error).toStdString(), c.english.toStdString());
-        for (const char* code : kCodes) {
-            QString shown = shippedMessages(code).failureText(c.error);
+        EXPECT_EQ(lists["en"].failureText(c.error).toStdString(), c.english.toStdString());
+        for (const auto& [code, list] : lists) {
+            QString shown = list.failureText(c.error);
             EXPECT_TRUE(shown.contains(c.error.subject()) && shown.contains(c.error.detail()))
-                << code << ": " << shown.toStdString();
-            EXPECT_FALSE(shown.contains(QLatin1Char('%'))) << code << ": " << shown.toStdString();
+                << code.toStdString() << ": " << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QLatin1Char('%')))
+                << code.toStdString() << ": " << shown.toStdString();
         }
     }
     // The list's limit is written into the sentence of a weight that makes the list too long.
-    for (const char* code : kCodes)
-        EXPECT_TRUE(
-            shippedMessages(code).text(kWeightTooLargeMessage).contains(QString::number(kMaxPoolEntries)))
-            << code;
+    for (const auto& [code, list] : lists)
+        EXPECT_TRUE(list.text(kWeightTooLargeMessage).contains(QString::number(kMaxPoolEntries)))
+            << code.toStdString();
 }
 
 // A threshold or a seed typed into an input box that is no whole number names the box in the sentence.

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "app/Settings.h"
-#include "support/StatePreset.h"
 #include "support/TestHistory.h"
 
 using namespace ko;
@@ -89,7 +88,7 @@ void changeEverything(MainState& s) {
     s.online().setProxyHostEdit(QStringLiteral("proxy.local"));
     s.online().setProxyPortEdit(QStringLiteral("3128"));
     s.online().setServer(QStringLiteral("http://127.0.0.1:8080/"));
-    ko::StatePreset::dates(s).DateTimePicker2 = dayCount(QDate(2021, 2, 1));
+    s.setDateTimePicker2(dayCount(QDate(2021, 2, 1)));
 }
 
 SettingsValues everythingChanged(Store& store) {

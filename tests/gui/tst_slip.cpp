@@ -155,7 +155,7 @@ void SlipTest::lotNumberButtons() {
         child<QToolButton>(d, "SpeedButton5")->click();  // Joker 3
         for (int n = 15; n <= 20; ++n)
             shown += child<QLineEdit>(d, qPrintable(QStringLiteral("Edit%1").arg(n)))->text();
-        f.state().slip().setJokerLot(0, {f.state().slip().jokerLots()[0].enabled, {0, 4, 1, 9, 3, 7}});
+        for (int p = 0; const int digit : {0, 4, 1, 9, 3, 7}) f.state().slip().setJokerDigit(0, p++, digit);
         d->showState();
         child<QToolButton>(d, "SpeedButton3")->click();  // look up Joker 1
         child<QPushButton>(d, "BitBtn1")->click();

@@ -131,7 +131,6 @@ public:
     void setUpDown(int n, int position) { params_.UpDown[n] = position; }
     void setRadioGroup1(int item) { params_.RadioGroup1 = item; }
     void setRadioGroup2(int item) { params_.RadioGroup2 = item; }
-    void setParams(const Parameters& params) { params_ = params; }
     void setRadioGroup3(int item) { charts_.RadioGroup3 = item; }
     // The complete check on or off (start-up fills the rows with it off).
     void setSortieren(bool on) { tips_.sortieren = on; }
@@ -263,8 +262,6 @@ public:
 
     // --- the drawing update under way ---
     bool updateRunning() const { return running_.update; }
-    // The user asked the update under way to stop.
-    bool updateStopRequested() const { return running_.updateStopRequested; }
     // The update's stop button SpeedButton8 shows while an update runs that was not asked to stop.
     bool updateStopShown() const { return running_.update && !running_.updateStopRequested; }
 

@@ -151,9 +151,9 @@ void browserFromText(MainState& s, const QVariant& stored) {
 void earliestStartDate(MainState& s, const QVariant&) { s.setDateTimePicker2(MainState::kEarliestStartDate); }
 
 // Characters 1 to 6 go into the six boxes; a box whose character is missing or not a digit keeps 0.
-void setJokerDigits(JokerLot& lot, const QString& text) {
+void setJokerDigits(MainState& s, int joker, const QString& text) {
     for (int p = 0; p < 6; ++p)
-        lot.digits[p] = p < text.size() && text[p].isDigit() ? text[p].digitValue() : 0;
+        s.slip().setJokerDigit(joker, p, p < text.size() && text[p].isDigit() ? text[p].digitValue() : 0);
 }
 
 void resized(ReadContext& c) {
@@ -276,21 +276,13 @@ const std::vector<Setting>& settingsTable() {
         {"Joker%1",
          T::Dword,
          Group::SlipSettings,
-         {[](ReadContext& c, int n, const QVariant& v) {
-              JokerLot lot = c.s.slip().jokerLots()[n - 1];
-              lot.enabled = v.toInt() != 0;
-              c.s.slip().setJokerLot(n - 1, lot);
-          },
+         {[](ReadContext& c, int n, const QVariant& v) { c.s.slip().setJokerEnabled(n - 1, v.toInt() != 0); },
           [](const MainState& s, int n) { return QVariant(int(s.slip().jokerLots()[n - 1].enabled)); }},
          oneToThree},
         {"Joker%1Zahl",
          T::String,
          Group::SlipSettings,
-         {[](ReadContext& c, int n, const QVariant& v) {
-              JokerLot lot = c.s.slip().jokerLots()[n - 1];
-              setJokerDigits(lot, v.toString());
-              c.s.slip().setJokerLot(n - 1, lot);
-          },
+         {[](ReadContext& c, int n, const QVariant& v) { setJokerDigits(c.s, n - 1, v.toString()); },
           [](const MainState& s, int n) { return QVariant(lotText(s.slip().jokerLots()[n - 1].digits)); }},
          oneToThree},
         {.key = "Losnummer",

@@ -119,6 +119,11 @@ public:
 
     void setPrintSettings(const PrintSettings& settings) { printSettings_ = settings; }
     void setJokerLot(int joker, const JokerLot& lot) { jokerLots_.at(joker) = lot; }
+    // Joker 0 to 2's box, and one of its six digits (0 the leftmost), as their controls set them.
+    void setJokerEnabled(int joker, bool on) { jokerLots_.at(joker).enabled = on; }
+    void setJokerDigit(int joker, int position, int digit) {
+        jokerLots_.at(joker).digits.at(position) = digit;
+    }
     void setScheinBild(const QString& picture) { ScheinBild_ = picture; }
     void setZWEIPREIS(const QString& price) { ZWEIPREIS_ = price; }
     void setEINPREIS(const QString& price) { EINPREIS_ = price; }

@@ -37,8 +37,10 @@ constexpr const char* kSourceText = "qtSourceText";
 void rememberSourceTexts(const QList<QAction*>& actions) {
     for (QAction* action : actions)
         for (const char* source : kQtButtons)
-            if (action->text() == QCoreApplication::translate(kQtContext, source))
+            if (action->text() == QCoreApplication::translate(kQtContext, source)) {
                 action->setProperty(kSourceText, QLatin1String(source));
+                break;
+            }
 }
 
 }  // namespace

@@ -47,14 +47,6 @@ void TForm5::changeSettings(const std::function<void(ko::PrintSettings&)>& edit)
     });
 }
 
-void TForm5::changeLot(int j, const std::function<void(ko::JokerLot&)>& edit) {
-    change([j, &edit](ko::MainState& s) {
-        ko::JokerLot lot = s.slip().jokerLots()[j];
-        edit(lot);
-        s.slip().setJokerLot(j, lot);
-    });
-}
-
 void TForm5::bindControls() {
     connect(ui_->CheckBox1, &QCheckBox::toggled, this,
             [this](bool on) { changeSettings([on](ko::PrintSettings& p) { p.CheckBox1 = on; }); });
@@ -85,10 +77,10 @@ void TForm5::bindJoker(int joker) {
     QToolButton* lookUpButtons[] = {ui_->SpeedButton3, ui_->SpeedButton4, ui_->SpeedButton6};
     const int j = joker - 1;
     connect(boxes[j], &QCheckBox::toggled, this,
-            [this, j](bool on) { changeLot(j, [on](ko::JokerLot& lot) { lot.enabled = on; }); });
+            [this, j](bool on) { change([j, on](ko::MainState& s) { s.slip().setJokerEnabled(j, on); }); });
     for (int p = 0; p < 6; ++p)
         connect(digits_[j][p], &QSpinBox::valueChanged, this, [this, j, p](int digit) {
-            changeLot(j, [p, digit](ko::JokerLot& lot) { lot.digits[p] = digit; });
+            change([j, p, digit](ko::MainState& s) { s.slip().setJokerDigit(j, p, digit); });
         });
     connect(newButtons[j], &QToolButton::clicked, this, [this, joker] { newLotNumber(joker); });
     connect(lookUpButtons[j], &QToolButton::clicked, this, [this, joker] { lookUpLotNumber(joker); });

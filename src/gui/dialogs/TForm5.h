@@ -44,9 +44,8 @@ private:
     void lookUpLotNumber(int joker);
     // Runs an operation on the state when the dialog is bound to one.
     void change(const std::function<void(ko::MainState&)>& operation);
-    // A change of the dialog's values, or of Joker j's lot (0 to 2), as its controls make it.
+    // A change of the dialog's values as its controls make it.
     void changeSettings(const std::function<void(ko::PrintSettings&)>& edit);
-    void changeLot(int j, const std::function<void(ko::JokerLot&)>& edit);
 
     std::unique_ptr<Ui::TForm5> ui_;
     std::array<std::array<QSpinBox*, 6>, 3> digits_{};
